@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+# --sanitize builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake_args=(-DHUETUBES_BENCH=ON)
+build_dir=${BUILD_DIR:-$root/build}
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=${BUILD_DIR:-$root/build-sanitize}
+  cmake_args=(-DHUETUBES_SANITIZE=ON -DHUETUBES_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+"$root/scripts/install-deps.sh"
+BUILD_DIR=$build_dir "$root/scripts/build.sh" "${cmake_args[@]}"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,18 @@
+#include <CLI/CLI.hpp>
+
+#include "platform/engine/Engine.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Hue Tubes: a tube-and-ball colour-sorting puzzle"};
+    bool headless = false;
+    int frames = 0;
+    std::string dataDir;
+    app.add_flag("--headless", headless, "run without a window, on the manual clock");
+    app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs");
+    CLI11_PARSE(app, argc, argv);
+
+    platform::Engine engine;
+    for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60.0f);
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "platform/core/Log.h"
+
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+namespace platform {
+namespace {
+struct LogState {
+    std::mutex mutex;
+    bool enabled = true;
+    bool echo = true;
+    bool recording = false;
+    std::vector<std::string> recorded;
+    std::ofstream file;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.enabled && level != LogLevel::Error) return;
+    std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
+    if (s.recording) s.recorded.push_back(line);
+    if (s.echo) std::cerr << line << '\n';
+    if (s.file.is_open()) s.file << line << std::endl;
+}
+
+void Log::SetEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().enabled = enabled;
+}
+
+bool Log::IsEnabled() {
+    std::lock_guard lock(State().mutex);
+    return State().enabled;
+}
+
+void Log::SetFile(const std::filesystem::path& path) {
+    std::lock_guard lock(State().mutex);
+    State().file.close();
+    if (!path.empty()) State().file.open(path, std::ios::app);
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    std::lock_guard lock(State().mutex);
+    State().echo = echo;
+}
+
+void Log::StartRecording() {
+    std::lock_guard lock(State().mutex);
+    State().recording = true;
+    State().recorded.clear();
+}
+
+std::vector<std::string> Log::StopRecording() {
+    std::lock_guard lock(State().mutex);
+    State().recording = false;
+    return std::move(State().recorded);
+}
+
+const std::vector<std::string>& Log::Recorded() { return State().recorded; }
+
+bool Log::RecordedContains(std::string_view fragment) {
+    std::lock_guard lock(State().mutex);
+    for (const auto& line : State().recorded)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/engine/Input.h"
+
+namespace platform {
+
+void Input::Dispatch(Scene&) { pending_.clear(); }
+
+}  // namespace platform

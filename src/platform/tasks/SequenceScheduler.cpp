@@ -1,0 +1,7 @@
+#include "platform/tasks/SequenceScheduler.h"
+
+namespace platform {
+
+void SequenceScheduler::Update(const Time&) {}
+
+}  // namespace platform
