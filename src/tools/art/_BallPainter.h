@@ -1,0 +1,14 @@
+#pragma once
+#include "tools/art/_ArtCanvas.h"
+#include "tools/art/_BallStyle.h"
+
+// Paints one ball sprite: a square picture of the given size with the ball centred in it and
+// a small transparent margin. mark is the symbol number, or -1 for none.
+class _BallPainter {
+public:
+    static _ArtCanvas Paint(_BallStyle style, _ArtColor color, int mark, int size);
+
+private:
+    static void PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor color, float c, float r);
+    static void PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, float c, float r);
+};
