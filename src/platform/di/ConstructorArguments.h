@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/di/Deps.h"
+#include "platform/di/Lazy.h"
 
 // Compile-time matching of the arguments given at binding to a class's constructor parameters.
 namespace platform::detail {
@@ -40,9 +41,8 @@ concept HasDependencies = requires { typename T::Dependencies; };
 
 template <class T>
 struct IsLazy : std::false_type {};
-template <template <class> class L, class T>
-    requires requires { typename L<T>::ValueType; }
-struct IsLazy<L<T>> : std::is_same<typename L<T>::ValueType, T> {};
+template <class T>
+struct IsLazy<Lazy<T>> : std::true_type {};
 
 // A parameter the container can fill by itself: a reference, a pointer or a Lazy.
 template <class P>

@@ -154,6 +154,9 @@ private:
     template <class P>
     decltype(auto) ResolveParameter() {
         using Bare = std::remove_cvref_t<P>;
+        // A resolved pointer or Lazy is a temporary: a reference parameter would dangle.
+        static_assert(!(std::is_reference_v<P> && (std::is_pointer_v<Bare> || detail::IsLazy<Bare>::value)),
+                      "take a resolved pointer or Lazy by value");
         if constexpr (detail::IsLazy<Bare>::value) {
             return ResolveLazy<typename Bare::ValueType>();
         } else if constexpr (std::is_pointer_v<Bare>) {

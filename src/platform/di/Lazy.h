@@ -3,13 +3,14 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/engine/Handle.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectRegistry.h"
 
 namespace platform {
 
 // A reference that resolves its target from the container on first use, so a service bound to be
-// created on first request is not created until something actually needs it.
+// created on first request is not created until something actually needs it. T may be incomplete
+// where a Lazy<T> is declared.
 template <class T>
 class Lazy {
 public:
@@ -19,30 +20,28 @@ public:
     explicit Lazy(std::function<T&()> resolve) : resolve_(std::move(resolve)) {}
 
     T& get() const {
-        T* target = Cached();
-        if (!target) {
+        if (!cached_ || !StillAlive()) {
             assert(resolve_ && "lazy reference used before it was injected");
-            target = &resolve_();
-            cached_ = target;
+            cached_ = &resolve_();
+            if constexpr (std::is_base_of_v<Object, T>) cachedId_ = static_cast<const Object*>(cached_)->id();
         }
-        return *target;
+        return *cached_;
     }
     T* operator->() const { return &get(); }
     T& operator*() const { return get(); }
 
 private:
-    static constexpr bool kSceneObject = std::is_base_of_v<Object, T>;
-
-    // A scene object is held by handle: once it is destroyed the next use resolves again.
-    T* Cached() const {
-        if constexpr (kSceneObject)
-            return cached_.get();
+    // A destroyed scene object is never handed out: the next use resolves again.
+    bool StillAlive() const {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return ObjectRegistry::IsAlive(cachedId_);
         else
-            return cached_;
+            return true;
     }
 
     std::function<T&()> resolve_;
-    mutable std::conditional_t<kSceneObject, Handle<T>, T*> cached_{};
+    mutable T* cached_ = nullptr;
+    mutable ObjectId cachedId_;
 };
 
 }  // namespace platform
