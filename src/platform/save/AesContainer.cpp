@@ -5,8 +5,11 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/save/AtomicFile.h"
 
 namespace platform {
 namespace {
@@ -117,6 +120,21 @@ AesContainer::ReadResult AesContainer::Read(std::span<const std::uint8_t> bytes,
     if (member == document.end()) return {Error::MissingKey, {}};
     if (!member->is_string()) return {Error::WrongType, {}};
     return {Error::None, std::move(member->get_ref<std::string&>())};
+}
+
+bool AesContainer::WriteFile(const std::filesystem::path& path, std::string_view key, std::string_view text,
+                             std::string_view password) {
+    Bytes bytes = Write(key, text, password);
+    return AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                             AtomicFile::Backup::None);
+}
+
+AesContainer::ReadResult AesContainer::ReadFile(const std::filesystem::path& path, std::string_view key,
+                                                std::string_view password) {
+    std::optional<std::string> content = AtomicFile::ReadWhole(path);
+    if (!content) return {Error::Unreadable, {}};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(content->data());
+    return Read(std::span<const std::uint8_t>(data, content->size()), key, password);
 }
 
 const char* AesContainer::ErrorName(Error error) {

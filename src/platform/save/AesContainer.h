@@ -48,6 +48,13 @@ public:
     static ReadResult Read(std::span<const std::uint8_t> bytes, std::string_view key,
                            std::string_view password);
 
+    // One text under a key in an encrypted file at a path, written atomically (a kill leaves
+    // the old file or the new one). False, with a log line naming the path, on failure.
+    static bool WriteFile(const std::filesystem::path& path, std::string_view key, std::string_view text,
+                          std::string_view password);
+    static ReadResult ReadFile(const std::filesystem::path& path, std::string_view key,
+                               std::string_view password);
+
     static const char* ErrorName(Error error);
 };
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/save/TempFolder.h"
+
 using namespace platform;
 using Error = AesContainer::Error;
 
@@ -122,4 +124,14 @@ TEST(AesContainerTest, ReportsEachFailureWithoutAPartialText) {
 TEST(AesContainerTest, ReadsOneKeyOfADocumentHoldingSeveral) {
     AesContainer::Bytes bytes = EncryptRaw(R"({"a":"first","b":"second"})", kPassword, CountingIv());
     EXPECT_EQ(AesContainer::Read(bytes, "b", kPassword).text, "second");
+}
+
+TEST(AesContainerTest, FileHelpersStoreOneTextAtAPath) {
+    TempFolder folder;
+    const auto path = folder / "Resources" / "FileMap" / "level0_99.bytes";
+    ASSERT_TRUE(AesContainer::WriteFile(path, "k", "first", kPassword));
+    ASSERT_TRUE(AesContainer::WriteFile(path, "k", "second", kPassword));
+    EXPECT_EQ(AesContainer::ReadFile(path, "k", kPassword).text, "second");
+    EXPECT_EQ(AesContainer::ReadFile(path, "k", "another password").error, Error::BadPadding);
+    EXPECT_EQ(AesContainer::ReadFile(folder / "missing.bytes", "k", kPassword).error, Error::Unreadable);
 }
