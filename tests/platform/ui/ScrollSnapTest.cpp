@@ -26,6 +26,12 @@ protected:
         snap->set_onPageChanged([this](int page) { changes.push_back(page); });
     }
 
+    Button* MakeArrow(Vec2 position) {
+        RectTransform* rt = MakeRect("arrow", canvas, {100, 100}, position);
+        rt->gameObject().AddComponent<Image>();
+        return rt->gameObject().AddComponent<Button>();
+    }
+
     GameObject* canvas = nullptr;
     ScrollRect* scroll = nullptr;
     ScrollSnap* snap = nullptr;
@@ -68,13 +74,9 @@ TEST_F(UiScrollSnap, SnapMovesOverItsDurationOnUnscaledTime) {
 }
 
 TEST_F(UiScrollSnap, ArrowButtonTapsTurnThePages) {
-    auto makeArrow = [this](Vec2 position, void (ScrollSnap::*turn)()) {
-        RectTransform* rt = MakeRect("arrow", canvas, {100, 100}, position);
-        rt->gameObject().AddComponent<Image>();
-        rt->gameObject().AddComponent<Button>()->AddOnClick([this, turn] { (snap->*turn)(); }, snap);
-    };
-    makeArrow({-400, 0}, &ScrollSnap::PreviousPage);
-    makeArrow({400, 0}, &ScrollSnap::NextPage);
+    ScrollSnap* pages = snap;
+    MakeArrow({-400, 0})->AddOnClick([pages] { pages->PreviousPage(); }, pages);
+    MakeArrow({400, 0})->AddOnClick([pages] { pages->NextPage(); }, pages);
 
     EXPECT_TRUE(DispatchUiTap(scene, {940, 960}));
     EXPECT_TRUE(DispatchUiTap(scene, {940, 960}));

@@ -21,8 +21,8 @@ public:
     // The screen size in canvas units.
     Vec2 size() const;
 
-    // Places the canvas on the screen and every rectangle under it; runs every frame, and
-    // before taps are hit-tested.
+    // Places the canvas on the screen and every rectangle under it. Runs in the canvas's update
+    // and before taps are hit-tested; a renderer calls it before drawing, after the tweens.
     void Layout() const;
     void PlaceTransform() const;
 

@@ -108,7 +108,7 @@ void RectTransform::Place() const {
     placed_ = true;
 }
 
-void RectTransform::SyncChain() const {
+void RectTransform::SyncLayoutWithParents() const {
     std::vector<const RectTransform*> chain;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
@@ -117,7 +117,7 @@ void RectTransform::SyncChain() const {
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
-    SyncChain();
+    SyncLayoutWithParents();
     const Rect r = rect();
     const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     std::array<Vec2, 4> corners;
@@ -137,7 +137,7 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-    SyncChain();
+    SyncLayoutWithParents();
     const Vec3 scale = transform().lossyScale();
     if (scale.x == 0 || scale.y == 0) return false;
     const Vec3 local = transform().InverseTransformPoint(ScreenToUiPoint(screenPoint));

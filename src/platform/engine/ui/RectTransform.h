@@ -45,8 +45,10 @@ public:
     // A rectangle scaled to nothing on an axis contains no point.
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-    // Places the Transform from the layout now (the canvas calls it every frame).
+    // Places the Transform from the layout now (the canvas calls it every frame, top down).
     void SyncLayout() const;
+    // The same for this element and every rectangle above it, top down.
+    void SyncLayoutWithParents() const;
 
     static Vec2 ScreenToUiPoint(Vec2 screenPoint);
     static Vec2 UiToScreenPoint(Vec2 uiPoint);
@@ -55,7 +57,6 @@ private:
     static Rect LocalRectOf(const GameObject* object);
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
-    void SyncChain() const;
     void Place() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};

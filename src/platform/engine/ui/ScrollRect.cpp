@@ -27,7 +27,7 @@ bool ScrollRect::GetBounds(Bounds& bounds) const {
     if (!view || !content) return false;
     bounds.view = view->rect();
     const auto corners = content->WorldCorners();
-    view->SyncLayout();
+    view->SyncLayoutWithParents();
     Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
     for (const Vec2 c : corners) {
         const Vec2 p = view->transform().InverseTransformPoint(c).xy();
