@@ -2,6 +2,12 @@
 
 namespace platform {
 
-void Input::Dispatch(Scene&) { pending_.clear(); }
+void Input::Dispatch(Scene&) {
+    if (blocked_) {
+        pending_.clear();  // swallowed by whatever covers the game
+        return;
+    }
+    pending_.clear();
+}
 
 }  // namespace platform
