@@ -33,8 +33,9 @@ void WorkerThread::Run() {
             continue;
         }
         auto first = jobs_.begin();
-        if (first->first.first > Clock::now()) {
-            wake_.wait_until(lock, first->first.first);
+        const Clock::time_point due = first->first.first;  // a copy: the job may be gone when we wake
+        if (due > Clock::now()) {
+            wake_.wait_until(lock, due);
             continue;  // a sooner job may have arrived, or we are stopping
         }
         std::function<void()> job = std::move(first->second);
