@@ -17,7 +17,8 @@ public:
     TweenHandle() = default;
 
     TweenHandle& SetEase(Ease ease, float overshoot = kDefaultOvershoot);
-    // Delay and loops shape the timeline: they are ignored once the tween (or its sequence) has started.
+    // Delay and loops shape the timeline: they are ignored once the tween (or its sequence) has
+    // started; a zero-duration tween starts in the call that makes it.
     TweenHandle& SetDelay(float seconds);
     // loops: how many times to play, -1 for endless; 0 counts as 1.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);

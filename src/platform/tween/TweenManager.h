@@ -81,7 +81,8 @@ public:
     SequenceHandle Sequence(const Object& owner);
 
     // Stops every tween and sequence owned by owner (for a transform: its object); with complete,
-    // each jumps to its end values and runs OnComplete. Returns how many were stopped.
+    // each jumps to its end values and runs OnComplete. Steps inside a sequence go with their
+    // sequence only. Returns how many were stopped.
     int Kill(const Object& owner, bool complete = false);
     int Kill(const Transform& target, bool complete = false);
 
