@@ -162,12 +162,12 @@ TweenHandle TweenManager::To(const Object& owner, std::function<Vec3()> get, std
     return CreateValue(owner.id(), std::move(get), std::move(set), to, Tween::kAllAxes, duration);
 }
 
-SequenceHandle TweenManager::Sequence(const Object& owner) {
+TweenSequenceHandle TweenManager::Sequence(const Object& owner) {
     if (!ObjectRegistry::IsAlive(owner.id())) return {};
     Tween& sequence = Allocate(owner.id());
     sequence.kind = TweenKind::Sequence;
     sequence.ease = Ease::Linear;
-    return SequenceHandle(HandleOf(sequence));
+    return TweenSequenceHandle(HandleOf(sequence));
 }
 
 TweenHandle TweenManager::CreateValue(ObjectId owner, std::function<Vec3()> read, std::function<void(Vec3)> write,

@@ -9,7 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/SequenceEntry.h"
-#include "platform/tween/SequenceHandle.h"
+#include "platform/tween/TweenSequenceHandle.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -78,7 +78,7 @@ public:
     TweenHandle To(const Object& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
                    float duration);
 
-    SequenceHandle Sequence(const Object& owner);
+    TweenSequenceHandle Sequence(const Object& owner);
 
     // Stops every tween and sequence owned by owner (for a transform: its object); with complete,
     // each jumps to its end values and runs OnComplete. Steps inside a sequence go with their
@@ -93,7 +93,7 @@ public:
 
 private:
     friend class TweenHandle;
-    friend class SequenceHandle;
+    friend class TweenSequenceHandle;
 
     static TweenManager* FindLive(uint32_t serial);
     Tween* Find(uint32_t slot, uint32_t generation) const;

@@ -22,7 +22,7 @@ protected:
 }  // namespace
 
 TEST_F(TweenSequenceTest, AppendJoinIntervalAndCallbackPlayInTimelineOrder) {
-    SequenceHandle sequence = tweens.Sequence(*object);
+    TweenSequenceHandle sequence = tweens.Sequence(*object);
     sequence.Append(tweens.MoveX(transform, 1, 1).SetEase(Ease::Linear).OnComplete(Record("x")))
         .Join(tweens.MoveY(transform, 1, 0.5f).OnComplete(Record("y")))
         .AppendInterval(0.5f)
@@ -147,7 +147,7 @@ TEST_F(TweenSequenceTest, DestroyedStepOwnerIsSkippedAndTheSequenceGoesOn) {
 TEST_F(TweenSequenceTest, RefusesStepsOnceStartedAndTweensAlreadyPlaying) {
     Log::StartRecording();
     TweenHandle playing = tweens.MoveY(transform, 1, 2);
-    SequenceHandle sequence = tweens.Sequence(*object);
+    TweenSequenceHandle sequence = tweens.Sequence(*object);
     sequence.Append(tweens.MoveX(transform, 1, 1).SetEase(Ease::Linear));
     engine.Step(kFrame);
     sequence.Append(playing).AppendInterval(5);

@@ -1,21 +1,21 @@
-#include "platform/tween/SequenceHandle.h"
+#include "platform/tween/TweenSequenceHandle.h"
 
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
 namespace platform {
 
-SequenceHandle& SequenceHandle::Append(TweenHandle tween) {
+TweenSequenceHandle& TweenSequenceHandle::Append(TweenHandle tween) {
     if (Tween* sequence = Resolve()) Manager()->AddToSequence(*sequence, tween, false);
     return *this;
 }
 
-SequenceHandle& SequenceHandle::Join(TweenHandle tween) {
+TweenSequenceHandle& TweenSequenceHandle::Join(TweenHandle tween) {
     if (Tween* sequence = Resolve()) Manager()->AddToSequence(*sequence, tween, true);
     return *this;
 }
 
-SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
+TweenSequenceHandle& TweenSequenceHandle::AppendInterval(float seconds) {
     SequenceEntry entry;
     entry.kind = SequenceEntry::Kind::Interval;
     entry.interval = seconds < 0 ? 0 : seconds;
@@ -23,7 +23,7 @@ SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
     return *this;
 }
 
-SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
+TweenSequenceHandle& TweenSequenceHandle::AppendCallback(std::function<void()> callback) {
     SequenceEntry entry;
     entry.kind = SequenceEntry::Kind::Callback;
     entry.callback = std::move(callback);
