@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/backend/TextPainter.h"
 #include "platform/backend/TextureCache.h"
 
@@ -21,8 +24,21 @@ void DrawListPainter::Paint(const DrawList& list) {
             case DrawCommand::Kind::Text:
                 if (text_) text_->Paint(c);
                 break;
+            case DrawCommand::Kind::Clip: PaintClip(c); break;
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListPainter::PaintClip(const DrawCommand& c) {
+    if (c.width <= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    const SDL_Rect clip{x0, y0, std::max(1, static_cast<int>(std::ceil(c.x + c.width)) - x0),
+                        std::max(1, static_cast<int>(std::ceil(c.y + c.height)) - y0)};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void DrawListPainter::PaintImage(const DrawCommand& c) {
@@ -31,13 +47,24 @@ void DrawListPainter::PaintImage(const DrawCommand& c) {
     SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(texture, c.color.a);
     const SDL_FRect dst{c.x, c.y, c.width, c.height};
+    SDL_Rect part;
+    const SDL_Rect* source = nullptr;
+    if (c.u0 != 0 || c.v0 != 0 || c.u1 != 1 || c.v1 != 1) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        part = {static_cast<int>(std::lround(c.u0 * w)), static_cast<int>(std::lround(c.v0 * h)), 0, 0};
+        part.w = static_cast<int>(std::lround(c.u1 * w)) - part.x;
+        part.h = static_cast<int>(std::lround(c.v1 * h)) - part.y;
+        if (part.w <= 0 || part.h <= 0) return;
+        source = &part;
+    }
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.angle == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, texture, source, &dst);
         return;
     }
     const SDL_FPoint center{c.pivotX, c.pivotY};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, source, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawListPainter::PaintFill(const DrawCommand& c) {

@@ -18,6 +18,7 @@ public:
 private:
     void PaintImage(const DrawCommand& c);
     void PaintFill(const DrawCommand& c);
+    void PaintClip(const DrawCommand& c);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;

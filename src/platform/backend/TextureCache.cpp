@@ -4,21 +4,9 @@
 
 #include "platform/backend/PngCodec.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace platform {
-namespace {
-
-// Sprite names come from content: only plain relative paths inside the resource folder are read.
-bool IsSafeRelativePath(const std::string& name) {
-    const std::filesystem::path path(name);
-    if (name.empty() || path.is_absolute() || name.find('\\') != std::string::npos) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return true;
-}
-
-}  // namespace
-
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path root)
     : renderer_(renderer), root_(std::move(root)) {}
 
@@ -27,7 +15,7 @@ TextureCache::~TextureCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-std::filesystem::path TextureCache::DefaultRoot() { return std::filesystem::path(HUETUBES_ASSET_DIR) / "Resources"; }
+std::filesystem::path TextureCache::DefaultRoot() { return Resources::Default().root(); }
 
 SDL_Texture* TextureCache::Get(const std::string& name) { return Load(name).texture; }
 
@@ -36,7 +24,7 @@ Vec2 TextureCache::Size(const std::string& name) { return Load(name).size; }
 const TextureCache::Entry& TextureCache::Load(const std::string& name) {
     if (auto found = entries_.find(name); found != entries_.end()) return found->second;
     Entry& entry = entries_[name];
-    if (!IsSafeRelativePath(name)) {
+    if (!Resources::IsSafeRelativePath(name)) {  // sprite names come from content
         Log::Error(Cat("sprite \"", name, "\" is not a path inside the resource folder; it is not drawn"));
         return entry;
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -101,7 +102,8 @@ void Collect(GameObject& object, const View& view, const WorldDrawList::SpriteSi
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) {
             item.sortingOrder = particles->sortingOrder();
             CollectParticles(view, *particles, item);
-        } else if (auto* animation = dynamic_cast<AnimationPlayer*>(component.get()); animation && spriteSize) {
+        } else if (auto* animation = dynamic_cast<AnimationPlayer*>(component.get());
+                   animation && spriteSize && !object.GetComponent<RectTransform>()) {  // UI animations go with the canvas
             CollectAnimation(view, *animation, spriteSize, item);
         }
         if (!item.commands.empty()) items.push_back(std::move(item));

@@ -1,0 +1,194 @@
+#include "platform/backend/UiDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/backend/ColorBytes.h"
+#include "platform/engine/2d/AnimationPlayer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectMask.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+
+Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
+
+Vec2 ScreenOf(const RectTransform& rt, Vec2 local) {
+    return RectTransform::UiToScreenPoint(rt.transform().TransformPoint(Vec3(local)).xy());
+}
+
+// An image command covering a local-space rectangle of the element, turned and mirrored as the
+// element is; u/v pick the part of the picture.
+std::optional<DrawCommand> PlaceInRect(const RectTransform& rt, Rect local, Color color) {
+    const Vec2 bl = ScreenOf(rt, {local.x, local.y});
+    const Vec2 br = ScreenOf(rt, {local.x + local.width, local.y});
+    const Vec2 tl = ScreenOf(rt, {local.x, local.y + local.height});
+    const Vec2 across = br - bl, up = tl - bl;  // "up" points up the screen, to smaller y
+    DrawCommand c;
+    c.width = across.Length();
+    c.height = up.Length();
+    c.color = ToRgba8(color);
+    if (c.width <= 0 || c.height <= 0 || c.color.a == 0) return std::nullopt;
+    c.flipY = across.x * up.y - across.y * up.x > 0;  // mirrored by a negative scale
+    c.angle = std::atan2(across.y, across.x) * kRadToDeg;
+    if (std::fabs(c.angle) < 1e-3f) c.angle = 0;
+    const Vec2 centre = (tl + br) * 0.5f;
+    c.pivotX = c.width / 2;
+    c.pivotY = c.height / 2;
+    c.x = centre.x - c.pivotX;
+    c.y = centre.y - c.pivotY;
+    return c;
+}
+
+void AppendImage(const Image& image, const RectTransform& rt, float alpha, DrawList& out) {
+    const Rect full = rt.rect();
+    const Rect drawn = image.DrawnLocalRect();
+    auto c = PlaceInRect(rt, drawn, Faded(image.color(), alpha));
+    if (!c) return;
+    if (image.sprite().empty()) {
+        c->kind = DrawCommand::Kind::Fill;  // an image without a sprite is a plain coloured box
+    } else {
+        c->kind = DrawCommand::Kind::Image;
+        c->image = image.sprite();
+        if (full.width > 0 && full.height > 0) {
+            c->u0 = (drawn.x - full.x) / full.width;
+            c->u1 = (drawn.x + drawn.width - full.x) / full.width;
+            c->v0 = 1 - (drawn.y + drawn.height - full.y) / full.height;
+            c->v1 = 1 - (drawn.y - full.y) / full.height;
+        }
+    }
+    out.commands.push_back(std::move(*c));
+}
+
+void AppendAnimation(const AnimationPlayer& player, const RectTransform& rt, float alpha, DrawList& out) {
+    const std::string frame = player.currentFrame();
+    if (frame.empty()) return;
+    auto c = PlaceInRect(rt, rt.rect(), Faded(Color::White(), alpha));
+    if (!c) return;
+    c->image = frame;
+    out.commands.push_back(std::move(*c));
+}
+
+struct Line {
+    std::vector<DrawCommand> runs;
+    float width = 0, height = 0;
+};
+
+// Runs laid out on lines (a "\n" starts a new one), the block aligned in the screen rect.
+void AppendLabel(const Label& label, const RectTransform& rt, float alpha, const UiDrawList::MeasureText& measure,
+                 DrawList& out) {
+    const Rect box = rt.ScreenRect();
+    const float scale = rt.rect().height > 0 ? box.height / rt.rect().height : 1;
+    std::vector<Line> lines(1);
+    for (const TextRun& run : label.runs()) {
+        const float fontSize = label.FontSizeOf(run) * scale;
+        const Rgba8 color = ToRgba8(Faded(label.ColorOf(run), alpha));
+        size_t start = 0;
+        while (start <= run.text.size()) {
+            const size_t end = std::min(run.text.find('\n', start), run.text.size());
+            const std::string piece = run.text.substr(start, end - start);
+            const Vec2 size = measure(piece, fontSize);
+            Line& line = lines.back();
+            if (!piece.empty() && color.a > 0) {
+                DrawCommand c;
+                c.kind = DrawCommand::Kind::Text;
+                c.text = piece;
+                c.fontSize = fontSize;
+                c.color = color;
+                c.x = line.width;  // relative until the line is placed
+                c.width = size.x;
+                c.height = size.y;
+                line.runs.push_back(std::move(c));
+            }
+            line.width += size.x;
+            line.height = std::max(line.height, size.y);
+            if (end == run.text.size()) break;
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    float blockHeight = 0;
+    for (const Line& line : lines) blockHeight += line.height;
+    const int column = static_cast<int>(label.alignment()) % 3;  // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(label.alignment()) / 3;     // 0 top, 1 middle, 2 bottom
+    float y = box.y + (box.height - blockHeight) * 0.5f * row;
+    for (Line& line : lines) {
+        const float x = box.x + (box.width - line.width) * 0.5f * column;
+        for (DrawCommand& c : line.runs) {
+            c.x += x;
+            c.y = y + (line.height - c.height);  // runs of a line share its baseline region
+            out.commands.push_back(std::move(c));
+        }
+        y += line.height;
+    }
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void SetClip(const std::optional<Rect>& clip, DrawList& out) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clip;
+    if (clip) {
+        c.x = clip->x, c.y = clip->y;
+        c.width = std::max(clip->width, 0.001f);  // an empty mask still clips everything
+        c.height = std::max(clip->height, 0.001f);
+    }
+    out.commands.push_back(c);
+}
+
+struct Walk {
+    const UiDrawList::SpriteSize& spriteSize;
+    const UiDrawList::MeasureText& measure;
+    DrawList& out;
+
+    void Visit(const GameObject& object, float parentAlpha, const std::optional<Rect>& clip) {
+        if (!object.activeSelf()) return;
+        float alpha = parentAlpha;
+        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+            if (group->enabled()) alpha *= group->alpha();
+        if (alpha <= 0) return;  // nothing under a fully faded group shows
+        const auto* rt = object.GetComponent<RectTransform>();
+        std::optional<Rect> innerClip = clip;
+        if (rt) {
+            for (const auto& component : object.components()) {
+                if (!component->enabled()) continue;
+                if (const auto* image = dynamic_cast<const Image*>(component.get())) AppendImage(*image, *rt, alpha, out);
+                else if (const auto* label = dynamic_cast<const Label*>(component.get())) AppendLabel(*label, *rt, alpha, measure, out);
+                else if (const auto* animation = dynamic_cast<const AnimationPlayer*>(component.get()))
+                    AppendAnimation(*animation, *rt, alpha, out);
+            }
+            const RectMask* mask = object.GetComponent<RectMask>();
+            if (mask && mask->enabled()) {
+                innerClip = Intersect(clip, rt->ScreenRect());
+                SetClip(innerClip, out);
+            }
+        }
+        for (const auto& child : object.children()) Visit(*child, alpha, innerClip);
+        if (innerClip != clip) SetClip(clip, out);
+    }
+};
+
+}  // namespace
+
+void UiDrawList::Append(Scene& scene, const SpriteSize& spriteSize, const MeasureText& measure, DrawList& out) {
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene)) {
+        canvas->Layout();  // after this frame's tweens moved things
+        Walk{spriteSize, measure, out}.Visit(canvas->gameObject(), 1, std::nullopt);
+    }
+}
+
+}  // namespace platform
