@@ -16,7 +16,8 @@ _ArtShapes::Sdf _BallMarks::Shape(int index, float cx, float cy, float m) {
                                            S::RoundedBox(cx, cy, 0.22f * m, 0.95f * m, 0.08f * m)),
                                   cx, cy, 45);
         case 8: return S::Star(cx, cy + 0.05f * m, 1.0f * m, 0.45f * m, 5);
-        case 9: return S::RegularPolygon(cx, cy, 0.85f * m, 6);
+        case 9: return S::Union(S::Polygon({{cx - 0.95f * m, cy - 0.8f * m}, {cx + 0.12f * m, cy}, {cx - 0.95f * m, cy + 0.8f * m}}),
+                                S::Polygon({{cx + 0.95f * m, cy - 0.8f * m}, {cx - 0.12f * m, cy}, {cx + 0.95f * m, cy + 0.8f * m}}));
         case 10: return S::Union(S::RoundedBox(cx, cy - 0.38f * m, 0.85f * m, 0.17f * m, 0.08f * m),
                                  S::RoundedBox(cx, cy + 0.38f * m, 0.85f * m, 0.17f * m, 0.08f * m));
         case 11: return S::Union(S::RoundedBox(cx - 0.38f * m, cy, 0.17f * m, 0.85f * m, 0.08f * m),

@@ -2,7 +2,7 @@
 #include "tools/art/_ArtShapes.h"
 
 // The 16 symbols of the colour-blind-safe ball theme, one per ball colour, all of different
-// shapes: dot, ring, triangles up and down, square, diamond, plus, cross, star, hexagon,
+// shapes: dot, ring, triangles up and down, square, diamond, plus, cross, star, bow tie,
 // two bars across, two bars upright, crescent, two dots, three dots and a chevron.
 class _BallMarks {
 public:

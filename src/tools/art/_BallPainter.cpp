@@ -39,11 +39,16 @@ void Outline(_ArtCanvas& canvas, const S::Sdf& shape, _ArtColor color, float wid
 
 _ArtCanvas _BallPainter::Paint(_BallStyle style, _ArtColor color, int mark, int size) {
     _ArtCanvas canvas(size, size);
-    const float c = size * 0.5f;
-    const float r = size * 0.5f - std::max(1.5f, size / 32.0f);
-    PaintBody(canvas, style, color, c, r);
-    if (mark >= 0) PaintMark(canvas, color, mark, c, r);
+    PaintBody(canvas, style, color, size * 0.5f, Radius(size));
+    if (mark >= 0) PaintMark(canvas, color, mark, size);
     return canvas;
+}
+
+float _BallPainter::Radius(int size) { return size * 0.5f - std::max(1.5f, size / 32.0f); }
+
+_ArtShapes::Sdf _BallPainter::MarkShape(int mark, int size) {
+    const float c = size * 0.5f, r = Radius(size);
+    return _BallMarks::Shape(mark, c, c + 0.04f * r, 0.42f * r);
 }
 
 void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor color, float c, float r) {
@@ -143,12 +148,12 @@ void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor col
 
 // Dark marks on light balls, light marks on dark ones, with a thin contrasting edge so that a
 // mark stays readable on the colours in between.
-void _BallPainter::PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, float c, float r) {
+void _BallPainter::PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, int size) {
     const bool lightBall = color.Luminance() > 0.3f;
     const _ArtColor ink = lightBall ? _ArtColor{0.08f, 0.08f, 0.12f, 0.85f} : _ArtColor{1, 1, 1, 0.92f};
     const _ArtColor edge = lightBall ? _ArtColor{1, 1, 1, 0.35f} : _ArtColor{0, 0, 0, 0.35f};
-    const S::Sdf shape = _BallMarks::Shape(mark, c, c + 0.04f * r, 0.42f * r);
-    const float edgeWidth = std::max(1.0f, r / 22);
+    const S::Sdf shape = MarkShape(mark, size);
+    const float edgeWidth = std::max(1.0f, Radius(size) / 22);
     canvas.Fill([shape, edgeWidth](float x, float y) { return shape(x, y) - edgeWidth; }, edge);
     canvas.Fill(shape, ink);
 }

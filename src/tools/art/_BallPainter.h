@@ -7,8 +7,11 @@
 class _BallPainter {
 public:
     static _ArtCanvas Paint(_BallStyle style, _ArtColor color, int mark, int size);
+    // Where mark number `mark` lies on a ball picture of the given size.
+    static _ArtShapes::Sdf MarkShape(int mark, int size);
 
 private:
     static void PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor color, float c, float r);
-    static void PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, float c, float r);
+    static void PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, int size);
+    static float Radius(int size);
 };

@@ -16,8 +16,10 @@ std::array<_ArtColor, 16> Softened(std::array<_ArtColor, 16> palette, float towa
 }  // namespace
 
 std::array<_ArtColor, 16> _BallThemeCatalog::DefaultPalette() {
-    return FromHex({0xE53935, 0xFB8C00, 0xFDD835, 0x9CCC65, 0x1B7A2F, 0x00ACC1, 0x1E6FE5, 0x1A237E,
-                    0x8E24AA, 0xF06292, 0x7B4A2D, 0xF5F5F5, 0x263238, 0xD9B98A, 0x8FD3FF, 0xB39DDB});
+    // Chosen so that every two colours differ by at least 24 CIE76 units under simulated
+    // protanopia and deuteranopia (37 with normal vision); the marks tell them apart besides.
+    return FromHex({0xBA0808, 0xFF8300, 0xFFFF3B, 0xB0FF6F, 0x22914E, 0x0887B3, 0x0B32FD, 0x231865,
+                    0x8415B2, 0xF885A2, 0x391C00, 0xFFFFFD, 0x47405A, 0xD3DF9A, 0xBCC3FF, 0xA584FD});
 }
 
 std::vector<_BallThemeSpec> _BallThemeCatalog::Themes() {

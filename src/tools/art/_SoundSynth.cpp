@@ -38,7 +38,8 @@ void AddNoise(std::vector<float>& out, float start, float seconds, float gain, f
     float low = 0;
     for (size_t i = 0; i < static_cast<size_t>(seconds * kRate) && first + i < out.size(); ++i) {
         low += 0.25f * (random.Range(-1, 1) - low);  // a softer, duller click
-        out[first + i] += gain * std::exp(-(i / kRate) * decay) * low;
+        const float attack = std::min(1.0f, (i / kRate) / 0.002f);
+        out[first + i] += gain * attack * std::exp(-(i / kRate) * decay) * low;
     }
 }
 
