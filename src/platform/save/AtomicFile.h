@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whole-file writes that a kill at any instant cannot break, and reads that recover.
+//
+// A write puts the content into "name.tmp" in the same folder, flushes it to disk, keeps the
+// current file as "name.bak" (a hard link, so the current file is never missing) and renames
+// the temporary file over the current one. A load ignores stale temporary files, moves a file
+// that cannot be read or is not accepted aside as "name.corrupt-<n>" (kept for the player),
+// tries the backup, and only then reports that there is nothing.
+class AtomicFile {
+public:
+    enum class Backup { Keep, None };
+
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+
+    // Logs and returns false when the file could not be written; the old file then stands.
+    static bool Write(const std::filesystem::path& path, std::string_view content,
+                      Backup backup = Backup::Keep);
+
+    // The steps of one write, in order; Write runs them until one fails. Running only some
+    // of them stands for a kill at that instant.
+    static std::vector<Step> WriteSteps(const std::filesystem::path& path, std::string content,
+                                        Backup backup);
+
+    // The content of the file or, failing that, of its backup, as long as accept() takes it.
+    static std::optional<std::string> Load(const std::filesystem::path& path,
+                                           const std::function<bool(const std::string&)>& accept);
+
+    static std::optional<std::string> ReadWhole(const std::filesystem::path& path);
+
+    static std::filesystem::path TempPath(const std::filesystem::path& path);
+    static std::filesystem::path BackupPath(const std::filesystem::path& path);
+    static std::filesystem::path CorruptPath(const std::filesystem::path& path, int number);
+
+private:
+    static void RemoveStaleTemporaries(const std::filesystem::path& path);
+    static void MoveAside(const std::filesystem::path& path);
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/save/JsonReader.h"
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+std::string JsonReader::Error::Message() const {
+    const std::string where = member.empty() ? std::string("the document") : "member " + member;
+    switch (kind) {
+        case Kind::NotJson: return "not JSON text";
+        case Kind::MissingMember: return "missing " + where;
+        case Kind::WrongType: return where + " has the wrong type";
+    }
+    return "unknown error";
+}
+
+bool JsonReader::WrongType(const std::string& member, std::string_view expected) {
+    if (state_.mode == Mode::Strict) {
+        if (!state_.error) state_.error = Error{Error::Kind::WrongType, member};
+        return false;
+    }
+    const std::string where = member.empty() ? std::string("the record") : "member " + member;
+    Log::Error(Cat(state_.context, ": ", where, " is not ", expected, "; keeping its first-run value"));
+    return false;
+}
+
+}  // namespace platform

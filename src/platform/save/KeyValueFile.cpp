@@ -1,0 +1,173 @@
+#include "platform/save/KeyValueFile.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/save/AtomicFile.h"
+#include "platform/save/JsonReader.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* kType = "type";
+constexpr const char* kValue = "value";
+
+constexpr const char* kInt = "int";
+constexpr const char* kBool = "bool";
+constexpr const char* kFloat = "float";
+constexpr const char* kText = "text";
+constexpr const char* kDateTime = "datetime";
+constexpr const char* kJson = "json";
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path) { Open(std::move(path)); }
+
+void KeyValueFile::Open(std::filesystem::path path) {
+    path_ = std::move(path);
+    entries_ = nlohmann::ordered_json::object();
+    AtomicFile::Load(path_, [this](const std::string& content) {
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(content, nullptr, false);
+        if (!IsOurShape(document)) return false;
+        entries_ = std::move(document);
+        return true;
+    });
+}
+
+bool KeyValueFile::IsOurShape(const nlohmann::ordered_json& document) {
+    if (!document.is_object()) return false;
+    for (const auto& entry : document) {
+        if (!entry.is_object() || !entry.contains(kValue)) return false;
+        auto type = entry.find(kType);
+        if (type == entry.end() || !type->is_string()) return false;
+    }
+    return true;
+}
+
+bool KeyValueFile::IsStorable(std::string_view key, const nlohmann::ordered_json& value) {
+    try {
+        nlohmann::ordered_json probe = nlohmann::ordered_json::object();
+        probe[std::string(key)] = value;
+        (void)probe.dump();
+        return true;
+    } catch (const nlohmann::ordered_json::type_error&) {
+        return false;
+    }
+}
+
+bool KeyValueFile::KeyExists(std::string_view key) const { return entries_.contains(key); }
+
+bool KeyValueFile::DeleteKey(std::string_view key) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return true;
+    entries_.erase(found);
+    return Save();
+}
+
+bool KeyValueFile::Set(std::string_view key, std::string_view type, nlohmann::ordered_json value) {
+    if (!IsStorable(key, value)) {
+        Log::Error(Cat("save: key \"", key, "\" not stored in ", path_.string(), ": key or text is not valid UTF-8"));
+        return false;
+    }
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    entry[kType] = type;
+    entry[kValue] = std::move(value);
+    entries_[std::string(key)] = std::move(entry);
+    return Save();
+}
+
+const nlohmann::ordered_json* KeyValueFile::Find(std::string_view key, std::string_view type) const {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    const std::string& stored = found->at(kType).get_ref<const std::string&>();
+    if (stored != type) {
+        LogUnusable(key, Cat("holds ", stored, ", not ", type));
+        return nullptr;
+    }
+    return &found->at(kValue);
+}
+
+void KeyValueFile::LogUnusable(std::string_view key, std::string_view what) const {
+    Log::Error(Cat("save: key \"", key, "\" in ", path_.string(), " ", what, "; using the default"));
+}
+
+bool KeyValueFile::Save() const { return AtomicFile::Write(path_, entries_.dump(1, '\t')); }
+
+bool KeyValueFile::SetInt(std::string_view key, int value) { return Set(key, kInt, value); }
+
+int KeyValueFile::GetInt(std::string_view key, int fallback) const {
+    const nlohmann::ordered_json* value = Find(key, kInt);
+    if (!value) return fallback;
+    if (JsonReader::FitsInteger<int>(*value)) return value->get<int>();
+    LogUnusable(key, "is not a 32-bit integer");
+    return fallback;
+}
+
+bool KeyValueFile::SetBool(std::string_view key, bool value) { return Set(key, kBool, value); }
+
+bool KeyValueFile::GetBool(std::string_view key, bool fallback) const {
+    const nlohmann::ordered_json* value = Find(key, kBool);
+    if (!value) return fallback;
+    if (value->is_boolean()) return value->get<bool>();
+    LogUnusable(key, "is not true or false");
+    return fallback;
+}
+
+bool KeyValueFile::SetFloat(std::string_view key, float value) {
+    // JSON has no form for them: they would come back as null.
+    if (!std::isfinite(value)) {
+        Log::Error(Cat("save: key \"", key, "\" not stored in ", path_.string(), ": the number is not finite"));
+        return false;
+    }
+    return Set(key, kFloat, value);
+}
+
+float KeyValueFile::GetFloat(std::string_view key, float fallback) const {
+    const nlohmann::ordered_json* value = Find(key, kFloat);
+    if (!value) return fallback;
+    if (value->is_number() && std::abs(value->get<double>()) <= std::numeric_limits<float>::max())
+        return value->get<float>();
+    LogUnusable(key, "is not a 32-bit float");
+    return fallback;
+}
+
+bool KeyValueFile::SetText(std::string_view key, std::string_view value) { return Set(key, kText, value); }
+
+std::string KeyValueFile::GetText(std::string_view key, std::string fallback) const {
+    const nlohmann::ordered_json* value = Find(key, kText);
+    if (!value) return fallback;
+    if (value->is_string()) return value->get<std::string>();
+    LogUnusable(key, "is not a text");
+    return fallback;
+}
+
+bool KeyValueFile::SetDateTime(std::string_view key, DateTime value) {
+    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(value.time_since_epoch()).count();
+    return Set(key, kDateTime, static_cast<std::int64_t>(micros));
+}
+
+KeyValueFile::DateTime KeyValueFile::GetDateTime(std::string_view key, DateTime fallback) const {
+    const nlohmann::ordered_json* value = Find(key, kDateTime);
+    if (!value) return fallback;
+    // Within the clock's range, so that the conversion to its finer ticks cannot overflow.
+    constexpr std::int64_t kLimit = std::chrono::duration_cast<std::chrono::microseconds>(DateTime::duration::max()).count();
+    if (JsonReader::FitsInteger<std::int64_t>(*value) && value->get<std::int64_t>() >= -kLimit &&
+        value->get<std::int64_t>() <= kLimit)
+        return DateTime(std::chrono::duration_cast<DateTime::duration>(
+            std::chrono::microseconds(value->get<std::int64_t>())));
+    LogUnusable(key, "is not a date and time");
+    return fallback;
+}
+
+bool KeyValueFile::SetJson(std::string_view key, nlohmann::ordered_json value) {
+    return Set(key, kJson, std::move(value));
+}
+
+std::optional<nlohmann::ordered_json> KeyValueFile::GetJson(std::string_view key) const {
+    const nlohmann::ordered_json* value = Find(key, kJson);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Typed values under string keys, kept in memory and written whole, atomically, on every
+// change. The file is one JSON object whose members carry their type:
+//   {"numCoin": {"type": "int", "value": 5}, ...}
+// A file that is not of this shape is treated like an unreadable one (moved aside, backup
+// tried, else empty). A missing key or one of another type gives the caller's fallback; the
+// wrong type is logged. Setters return false when the value was refused or could not be
+// written to disk (it is then still held in memory); both cases are logged.
+class KeyValueFile {
+public:
+    using DateTime = std::chrono::system_clock::time_point;
+
+    explicit KeyValueFile(std::filesystem::path path);
+
+    // Drops what is in memory and loads the file at path.
+    void Open(std::filesystem::path path);
+    const std::filesystem::path& path() const { return path_; }
+
+    bool KeyExists(std::string_view key) const;
+    bool DeleteKey(std::string_view key);
+
+    bool SetInt(std::string_view key, int value);
+    int GetInt(std::string_view key, int fallback = 0) const;
+    bool SetBool(std::string_view key, bool value);
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    bool SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    bool SetText(std::string_view key, std::string_view value);
+    std::string GetText(std::string_view key, std::string fallback = {}) const;
+    // Stored as whole microseconds since 1970-01-01 UTC.
+    bool SetDateTime(std::string_view key, DateTime value);
+    DateTime GetDateTime(std::string_view key, DateTime fallback = {}) const;
+    bool SetJson(std::string_view key, nlohmann::ordered_json value);
+    std::optional<nlohmann::ordered_json> GetJson(std::string_view key) const;
+
+private:
+    bool Set(std::string_view key, std::string_view type, nlohmann::ordered_json value);
+    // The stored value, or nullptr when the key is missing or holds another type (logged).
+    const nlohmann::ordered_json* Find(std::string_view key, std::string_view type) const;
+    void LogUnusable(std::string_view key, std::string_view what) const;
+    bool Save() const;
+    static bool IsOurShape(const nlohmann::ordered_json& document);
+    // JSON holds only valid UTF-8 text; anything else would make every later save fail.
+    static bool IsStorable(std::string_view key, const nlohmann::ordered_json& value);
+
+    std::filesystem::path path_;
+    nlohmann::ordered_json entries_ = nlohmann::ordered_json::object();
+};
+
+}  // namespace platform
