@@ -9,5 +9,11 @@ struct _DataJsonLevel {
     std::int32_t numMaxBallInTube = 0;
     std::vector<_DataTubeInLevel> dataTubeInLevels;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("numMaxBallInTube", numMaxBallInTube);
+        v.Field("dataTubeInLevels", dataTubeInLevels);
+    }
+
     bool operator==(const _DataJsonLevel&) const = default;
 };

@@ -10,5 +10,11 @@ struct _DataTubeInLevel {
     platform::Vec2 posTube;
     std::vector<_DataBallInLevel> dataBallInLevels;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("posTube", posTube);
+        v.Field("dataBallInLevels", dataBallInLevels);
+    }
+
     bool operator==(const _DataTubeInLevel&) const = default;
 };

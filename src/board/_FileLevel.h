@@ -13,6 +13,13 @@ struct _FileLevel {
     std::vector<std::string> pathFileLevel;
     std::vector<std::int32_t> listLengthFileLevel;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("pathFileLevel", pathFileLevel);
+        v.Field("listLengthFileLevel", listLengthFileLevel);
+    }
+
+
     int PackCount() const { return static_cast<int>(pathFileLevel.size()); }
 
     std::string ToJsonText() const;

@@ -5,8 +5,8 @@
 
 #include "board/_ListDataLevel.h"
 
-// The JSON text of a level pack: one object per record, members in declaration order, every
-// member present, colours as plain numbers, tube positions as {"x","y"} with whole values.
+// The JSON text of a level pack: the engine's form of plain records, members in declaration
+// order and every member present, colours as plain numbers, tube positions as {"x","y"}.
 class _LevelPackJson {
 public:
     // Compact text, or indented by `indent` spaces when it is 0 or more.
@@ -15,4 +15,9 @@ public:
     // no tube over the capacity, colours 0 to 15. Nothing, with `error` naming the entry and
     // member, when the text is not such a pack.
     static std::optional<_ListDataLevel> Parse(std::string_view text, std::string& error);
+    // The first rule of a pack that a read pack breaks, or empty.
+    static std::string Problem(const _ListDataLevel& pack);
+
+private:
+    static std::string LevelProblem(const _DataJsonLevel& level, const std::string& where);
 };

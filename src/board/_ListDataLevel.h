@@ -7,5 +7,10 @@
 struct _ListDataLevel {
     std::vector<_DataJsonLevel> data;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("data", data);
+    }
+
     bool operator==(const _ListDataLevel&) const = default;
 };

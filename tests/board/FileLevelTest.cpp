@@ -20,8 +20,9 @@ TEST(FileLevelTest, RejectsListsTheLoaderCannotWalkWithALogLine) {
         {R"({"pathFileLevel":[],"listLengthFileLevel":[]})", "lists no pack"},
         {R"({"pathFileLevel":["a"],"listLengthFileLevel":[0]})", "listLengthFileLevel[0] is not a positive entry count"},
         {R"({"pathFileLevel":[""],"listLengthFileLevel":[3]})", "pathFileLevel[0] is not a resource path"},
-        {R"({"pathFileLevel":["a"]})", "listLengthFileLevel is not an array"},
-        {R"({"pathFileLevel":["a"],)", "is not JSON"},
+        {R"({"pathFileLevel":["a"]})", "missing member listLengthFileLevel"},
+        {R"({"pathFileLevel":["a"],"listLengthFileLevel":[1.5]})", "member listLengthFileLevel[0] has the wrong type"},
+        {R"({"pathFileLevel":["a"],)", "not JSON text"},
     };
     for (const Case& c : cases) {
         platform::Log::StartRecording();

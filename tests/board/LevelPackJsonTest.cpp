@@ -6,8 +6,8 @@ namespace {
 // One level of capacity 4: a tube with Ball16 at (-80, 150) and an empty tube.
 const char* kSmallPack =
     R"({"data":[{"numMaxBallInTube":4,"dataTubeInLevels":[)"
-    R"({"posTube":{"x":-80,"y":150},"dataBallInLevels":[{"idOfBall":15,"indexInListBallInLevel":0}]},)"
-    R"({"posTube":{"x":80,"y":150},"dataBallInLevels":[]}]}]})";
+    R"({"posTube":{"x":-80.0,"y":150.0},"dataBallInLevels":[{"idOfBall":15,"indexInListBallInLevel":0}]},)"
+    R"({"posTube":{"x":80.0,"y":150.0},"dataBallInLevels":[]}]}]})";
 
 _ListDataLevel SmallPack() {
     _DataJsonLevel level;
@@ -36,25 +36,24 @@ TEST(LevelPackJsonTest, RejectsPacksThatAreNotValidNamingTheEntry) {
     struct Case {
         std::string from, to, error;
     };
+    const std::string ball0 = "data[0].dataTubeInLevels[0].dataBallInLevels[0]";
     const Case cases[] = {
-        {"\"idOfBall\":15", "\"idOfBall\":16",
-         "entry 0.dataTubeInLevels[0].dataBallInLevels[0].idOfBall 16 is not a colour (0 to 15)"},
-        {"\"idOfBall\":15", "\"idOfBall\":-1",
-         "entry 0.dataTubeInLevels[0].dataBallInLevels[0].idOfBall -1 is not a colour (0 to 15)"},
-        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":2", "entry 0.numMaxBallInTube 2 is not a capacity of 3 to 6"},
-        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":7", "entry 0.numMaxBallInTube 7 is not a capacity of 3 to 6"},
+        {"\"idOfBall\":15", "\"idOfBall\":16", ball0 + ".idOfBall 16 is not a colour (0 to 15)"},
+        {"\"idOfBall\":15", "\"idOfBall\":-1", "member " + ball0 + ".idOfBall has the wrong type"},
+        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":2", "data[0].numMaxBallInTube 2 is not a capacity of 3 to 6"},
+        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":7", "data[0].numMaxBallInTube 7 is not a capacity of 3 to 6"},
         {"\"dataBallInLevels\":[]", R"("dataBallInLevels":[{"idOfBall":1,"indexInListBallInLevel":1},)"
                                     R"({"idOfBall":1,"indexInListBallInLevel":2},{"idOfBall":1,"indexInListBallInLevel":3},)"
                                     R"({"idOfBall":1,"indexInListBallInLevel":4},{"idOfBall":1,"indexInListBallInLevel":5}])",
-         "entry 0.dataTubeInLevels[1] holds 5 balls, over the capacity 4"},
-        {"\"dataTubeInLevels\":[{", "\"dataTubeInLevels\":[],\"x\":[{", "entry 0.dataTubeInLevels holds no tube"},
-        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":4.0", "entry 0.numMaxBallInTube is not a 32-bit whole number"},
-        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":\"4\"", "entry 0.numMaxBallInTube is not a 32-bit whole number"},
-        {",\"indexInListBallInLevel\":0", "", "entry 0.dataTubeInLevels[0].dataBallInLevels[0].indexInListBallInLevel is missing"},
-        {"\"y\":150", "\"y\":null", "entry 0.dataTubeInLevels[0].posTube.y is not a position number"},
-        {"\"dataBallInLevels\":[]", "\"dataBallInLevels\":{}", "entry 0.dataTubeInLevels[1].dataBallInLevels is not an array"},
-        {"{\"data\":", "{\"levels\":", "pack.data is missing"},
-        {"]}]}", "]}]", "the text is not JSON"},
+         "data[0].dataTubeInLevels[1] holds 5 balls, over the capacity 4"},
+        {"\"dataTubeInLevels\":[{", "\"dataTubeInLevels\":[],\"x\":[{", "data[0].dataTubeInLevels holds no tube"},
+        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":4.5", "member data[0].numMaxBallInTube has the wrong type"},
+        {"\"numMaxBallInTube\":4", "\"numMaxBallInTube\":\"4\"", "member data[0].numMaxBallInTube has the wrong type"},
+        {",\"indexInListBallInLevel\":0", "", "missing member " + ball0 + ".indexInListBallInLevel"},
+        {"\"y\":150.0", "\"y\":null", "member data[0].dataTubeInLevels[0].posTube.y has the wrong type"},
+        {"\"dataBallInLevels\":[]", "\"dataBallInLevels\":{}", "member data[0].dataTubeInLevels[1].dataBallInLevels has the wrong type"},
+        {"{\"data\":", "{\"levels\":", "missing member data"},
+        {"]}]}", "]}]", "not JSON text"},
     };
     for (const Case& c : cases) {
         std::string error;
