@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/save/AtomicFile.h"
+#include "tools/content/_ContentRandom.h"
 #include "tools/content/_LevelPackWriter.h"
 #include "tools/content/_LevelProofFile.h"
 
@@ -29,7 +30,7 @@ _FileLevel _ContentFiles::ListFor(const std::vector<_GeneratedPack>& packs) {
 }
 
 bool _ContentFiles::Write(const std::vector<_GeneratedPack>& packs, const std::filesystem::path& assetDir,
-                          std::string_view key) {
+                          std::string_view key, std::uint64_t seed) {
     const std::filesystem::path resources = assetDir / "Resources";
     const _FileLevel list = ListFor(packs);
     std::error_code error;
@@ -38,7 +39,13 @@ bool _ContentFiles::Write(const std::vector<_GeneratedPack>& packs, const std::f
     RemoveOldPacks(resources / kPackFolder, list);
     for (std::size_t p = 0; p < packs.size(); ++p) {
         const std::filesystem::path file = resources / list.pathFileLevel[p];
-        if (!_LevelPackWriter::WriteFile(file, packs[p].levels, key)) return false;
+        _ContentRandom random(seed ^ (0xA5A5A5A5A5A5A5A5ull + p));
+        platform::AesContainer::Iv iv;
+        for (std::uint8_t& byte : iv) byte = static_cast<std::uint8_t>(random.Next() >> 56);
+        const platform::AesContainer::Bytes bytes = _LevelPackWriter::Bytes(packs[p].levels, key, iv);
+        if (!platform::AtomicFile::Write(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                         platform::AtomicFile::Backup::None))
+            return false;
         if (!platform::AtomicFile::Write(ProofPathFor(file), _LevelProofFile::Write(packs[p].proofs),
                                          platform::AtomicFile::Backup::None))
             return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,10 +21,11 @@ public:
     static std::filesystem::path ProofPathFor(const std::filesystem::path& packFile);
 
     // Writes every pack with its proof under assetDir/Resources/Levels (removing packs of an
-    // earlier, longer run) and the pack list assetDir/data/FileLevel.json. False, with a log
-    // line, when a file cannot be written.
+    // earlier, longer run) and the pack list assetDir/data/FileLevel.json. Each pack's IV comes
+    // from the seed, so the same seed and key write the same bytes. False, with a log line,
+    // when a file cannot be written.
     static bool Write(const std::vector<_GeneratedPack>& packs, const std::filesystem::path& assetDir,
-                      std::string_view key);
+                      std::string_view key, std::uint64_t seed);
     static _FileLevel ListFor(const std::vector<_GeneratedPack>& packs);
 
 private:

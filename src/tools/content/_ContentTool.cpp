@@ -28,7 +28,7 @@ int _ContentTool::Generate(std::uint64_t seed, int packCount, const std::filesys
         return 1;
     }
     const double generated = SecondsSince(start);
-    if (!_ContentFiles::Write(packs, assetDir, _KeySaveLevelDataJson::Current())) {
+    if (!_ContentFiles::Write(packs, assetDir, _KeySaveLevelDataJson::Current(), seed)) {
         out_ << "writing the packs under " << assetDir.string() << " failed\n";
         return 1;
     }

@@ -36,8 +36,10 @@ TEST_F(ContentToolTest, GeneratedPacksPassEveryCheck) {
     EXPECT_EQ(Run([&](_ContentTool& t) { return t.Dump(Levels() / "level0_99.bytes", -1); }), 0);
     EXPECT_EQ(output.str().rfind("{\"data\":[{\"numMaxBallInTube\":4,", 0), 0u) << output.str().substr(0, 80);
 
-    // A shorter run leaves no pack of the longer one behind.
+    // The same seed writes the same bytes; a shorter run leaves no pack of the longer one behind.
+    const std::string firstBytes = TempFolder::ReadText(Levels() / "level0_99.bytes");
     ASSERT_EQ(Run([&](_ContentTool& t) { return t.Generate(9, 1, assets.path()); }), 0);
+    EXPECT_EQ(TempFolder::ReadText(Levels() / "level0_99.bytes"), firstBytes);
     EXPECT_FALSE(std::filesystem::exists(Levels() / "level100_199.bytes"));
     EXPECT_FALSE(std::filesystem::exists(Levels() / "level100_199.proof"));
 }
