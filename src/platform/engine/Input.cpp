@@ -38,6 +38,7 @@ void DeliverTap(Scene& scene, Vec2 screenPoint) {
 void Input::Dispatch(Scene& scene) {
     std::vector<Vec2> taps;
     taps.swap(pending_);
+    if (blocked_) return;  // swallowed by whatever covers the game
     if (!multiTouchEnabled_ && taps.size() > 1) taps.resize(1);
     for (Vec2 tap : taps) DeliverTap(scene, tap);
 }

@@ -16,9 +16,14 @@ public:
     bool multiTouchEnabled() const { return multiTouchEnabled_; }
     void set_multiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
+    // While blocked (a full-screen ad covers the game) taps are swallowed, not delivered.
+    bool blocked() const { return blocked_; }
+    void set_blocked(bool blocked) { blocked_ = blocked; }
+
 private:
     std::vector<Vec2> pending_;
     bool multiTouchEnabled_ = true;
+    bool blocked_ = false;
 };
 
 }  // namespace platform

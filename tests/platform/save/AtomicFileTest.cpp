@@ -87,7 +87,7 @@ TEST_F(AtomicFileTest, KeepsEveryBrokenFileWhenNothingCanBeLoaded) {
     EXPECT_EQ(Load(), std::nullopt);
     EXPECT_EQ(TempFolder::ReadText(AtomicFile::CorruptPath(file, 1)), "older damage");
     EXPECT_EQ(TempFolder::ReadText(AtomicFile::CorruptPath(file, 2)), "broken main");
-    EXPECT_EQ(TempFolder::ReadText(fs::path(AtomicFile::BackupPath(file)) += ".corrupt-1"), "broken backup");
+    EXPECT_EQ(TempFolder::ReadText(AtomicFile::CorruptPath(AtomicFile::BackupPath(file), 1)), "broken backup");
     EXPECT_EQ(Load(), std::nullopt);  // a missing file is not an error
 }
 

@@ -1,0 +1,68 @@
+#include "platform/engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
+float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+}  // namespace
+
+RectTransform* ScrollRect::viewport() const {
+    if (RectTransform* v = viewport_.get()) return v;
+    return GetComponent<RectTransform>();
+}
+
+void ScrollRect::set_normalizedPosition(Vec2 value) {
+    SetNormalizedPosition(0, value.x);
+    SetNormalizedPosition(1, value.y);
+}
+
+bool ScrollRect::GetBounds(Bounds& bounds) const {
+    RectTransform* view = viewport();
+    RectTransform* content = content_.get();
+    if (!view || !content) return false;
+    bounds.view = view->rect();
+    const auto corners = content->WorldCorners();
+    view->SyncLayoutWithParents();
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (const Vec2 c : corners) {
+        const Vec2 p = view->transform().InverseTransformPoint(c).xy();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    bounds.content = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
+float ScrollRect::NormalizedPosition(int axis) const {
+    Bounds b;
+    if (!GetBounds(b)) return 0;
+    const float hidden = Size(b.content, axis) - Size(b.view, axis);
+    const float offset = Min(b.view, axis) - Min(b.content, axis);
+    // Content no larger than the view cannot scroll: report which side it sits on.
+    if (hidden <= 1e-4f) return offset > 0 ? 1.0f : 0.0f;
+    return offset / hidden;
+}
+
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
+    if (std::isnan(value)) return;
+    if (movementType_ == MovementType::Clamped) value = std::clamp(value, 0.0f, 1.0f);
+    Bounds b;
+    if (!GetBounds(b)) return;
+    const float hidden = Size(b.content, axis) - Size(b.view, axis);
+    if (hidden <= 1e-4f) return;
+    const float delta = (Min(b.view, axis) - value * hidden) - Min(b.content, axis);
+    if (delta == 0) return;
+    // Move the content in the viewport's space; its RectTransform picks the move up.
+    Transform& view = viewport()->transform();
+    Transform& content = content_->transform();
+    Vec3 p = view.InverseTransformPoint(content.position());
+    (axis == 0 ? p.x : p.y) += delta;
+    content.set_position(view.TransformPoint(p));
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+namespace platform {
+
+class RectTransform;
+
+// A scroll view: a content rectangle moved behind a viewport (its own rectangle unless another
+// is set). The normalized position runs from 0 (content's left or bottom edge at the viewport's)
+// to 1 (right or top edge at the viewport's); setting it moves the content. Positions outside
+// 0..1 are held as given when movement is unrestricted and clamped otherwise. The horizontal and
+// vertical flags name the directions the view scrolls in (a paged control reads them); they do
+// not restrict positions set from code.
+class ScrollRect : public Component {
+public:
+    enum class MovementType { Unrestricted, Clamped };
+
+    RectTransform* content() const { return content_.get(); }
+    void set_content(RectTransform* content) { content_ = content; }
+    RectTransform* viewport() const;
+    void set_viewport(RectTransform* viewport) { viewport_ = viewport; }
+    bool horizontal() const { return horizontal_; }
+    void set_horizontal(bool on) { horizontal_ = on; }
+    bool vertical() const { return vertical_; }
+    void set_vertical(bool on) { vertical_ = on; }
+    MovementType movementType() const { return movementType_; }
+    void set_movementType(MovementType type) { movementType_ = type; }
+
+    float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+    void set_horizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+    float verticalNormalizedPosition() const { return NormalizedPosition(1); }
+    void set_verticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+    Vec2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
+    void set_normalizedPosition(Vec2 value);
+
+private:
+    struct Bounds {
+        Rect view, content;  // both in the viewport's local space
+    };
+    bool GetBounds(Bounds& bounds) const;
+    float NormalizedPosition(int axis) const;
+    void SetNormalizedPosition(int axis, float value);
+
+    Handle<RectTransform> content_;
+    Handle<RectTransform> viewport_;
+    bool horizontal_ = true;
+    bool vertical_ = true;
+    MovementType movementType_ = MovementType::Clamped;
+};
+
+}  // namespace platform
