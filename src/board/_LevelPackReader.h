@@ -13,7 +13,7 @@
 
 // Reads level packs: decrypts the container, reads the JSON strictly and validates every
 // level. A pack that fails in any way is an error line in the engine log naming the pack and,
-// for bad content, the entry and member; the caller gets nothing, never a part of a pack.
+// for bad content, the entry and member; the caller gets nothing, never half a pack.
 class _LevelPackReader {
 public:
     // A pack among the game's packaged resources, by resource path.
