@@ -49,7 +49,7 @@ std::optional<DrawCommand> PlaceInRect(const RectTransform& rt, Rect local, Colo
     return c;
 }
 
-void AppendImage(const Image& image, const RectTransform& rt, float alpha, DrawList& out) {
+void AppendImage(const Image& image, const RectTransform& rt, float alpha, std::vector<DrawCommand>& out) {
     const Rect full = rt.rect();
     const Rect drawn = image.DrawnLocalRect();
     auto c = PlaceInRect(rt, drawn, Faded(image.color(), alpha));
@@ -66,16 +66,16 @@ void AppendImage(const Image& image, const RectTransform& rt, float alpha, DrawL
             c->v1 = 1 - (drawn.y - full.y) / full.height;
         }
     }
-    out.commands.push_back(std::move(*c));
+    out.push_back(std::move(*c));
 }
 
-void AppendAnimation(const AnimationPlayer& player, const RectTransform& rt, float alpha, DrawList& out) {
+void AppendAnimation(const AnimationPlayer& player, const RectTransform& rt, float alpha, std::vector<DrawCommand>& out) {
     const std::string frame = player.currentFrame();
     if (frame.empty()) return;
     auto c = PlaceInRect(rt, rt.rect(), Faded(Color::White(), alpha));
     if (!c) return;
     c->image = frame;
-    out.commands.push_back(std::move(*c));
+    out.push_back(std::move(*c));
 }
 
 struct Line {
@@ -85,7 +85,7 @@ struct Line {
 
 // Runs laid out on lines (a "\n" starts a new one), the block aligned in the screen rect.
 void AppendLabel(const Label& label, const RectTransform& rt, float alpha, const UiDrawList::MeasureText& measure,
-                 DrawList& out) {
+                 std::vector<DrawCommand>& out) {
     const Rect box = rt.ScreenRect();
     const float scale = rt.rect().height > 0 ? box.height / rt.rect().height : 1;
     std::vector<Line> lines(1);
@@ -126,7 +126,7 @@ void AppendLabel(const Label& label, const RectTransform& rt, float alpha, const
         for (DrawCommand& c : line.runs) {
             c.x += x;
             c.y = y + (line.height - c.height);  // runs of a line share its baseline region
-            out.commands.push_back(std::move(c));
+            out.push_back(std::move(c));
         }
         y += line.height;
     }
@@ -139,7 +139,7 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void SetClip(const std::optional<Rect>& clip, DrawList& out) {
+void SetClip(const std::optional<Rect>& clip, std::vector<DrawCommand>& out) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Clip;
     if (clip) {
@@ -147,13 +147,13 @@ void SetClip(const std::optional<Rect>& clip, DrawList& out) {
         c.width = std::max(clip->width, 0.001f);  // an empty mask still clips everything
         c.height = std::max(clip->height, 0.001f);
     }
-    out.commands.push_back(c);
+    out.push_back(c);
 }
 
 struct Walk {
     const UiDrawList::SpriteSize& spriteSize;
     const UiDrawList::MeasureText& measure;
-    DrawList& out;
+    std::vector<DrawCommand>& out;
 
     void Visit(const GameObject& object, float parentAlpha, const std::optional<Rect>& clip) {
         if (!object.activeSelf()) return;
@@ -184,11 +184,15 @@ struct Walk {
 
 }  // namespace
 
+void UiDrawList::AppendCanvas(Canvas& canvas, const SpriteSize& spriteSize, const MeasureText& measure,
+                              std::vector<DrawCommand>& out) {
+    canvas.Layout();  // after this frame's tweens moved things
+    Walk{spriteSize, measure, out}.Visit(canvas.gameObject(), 1, std::nullopt);
+}
+
 void UiDrawList::Append(Scene& scene, const SpriteSize& spriteSize, const MeasureText& measure, DrawList& out) {
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene)) {
-        canvas->Layout();  // after this frame's tweens moved things
-        Walk{spriteSize, measure, out}.Visit(canvas->gameObject(), 1, std::nullopt);
-    }
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(scene))
+        if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay) AppendCanvas(*canvas, spriteSize, measure, out.commands);
 }
 
 }  // namespace platform

@@ -16,12 +16,7 @@
 namespace platform {
 namespace {
 
-struct Item {
-    int sortingOrder = 0;
-    float z = 0;
-    size_t hierarchyIndex = 0;
-    std::vector<DrawCommand> commands;
-};
+using Item = DrawLayer;
 
 // Maps world space to screen pixels through the main camera.
 struct View {
@@ -88,14 +83,13 @@ void CollectAnimation(const View& view, AnimationPlayer& player, const WorldDraw
     if (Drawable(c, view)) item.commands.push_back(std::move(c));
 }
 
-void Collect(GameObject& object, const View& view, const WorldDrawList::SpriteSize& spriteSize, std::vector<Item>& items) {
+void CollectObject(GameObject& object, const View& view, const WorldDrawList::SpriteSize& spriteSize, std::vector<Item>& items) {
     if (!object.activeSelf()) return;
     const float z = object.transform().position().z;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         Item item;
         item.z = z;
-        item.hierarchyIndex = items.size();
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
             item.sortingOrder = sprite->sortingOrder();
             CollectSprite(view, *sprite, item);
@@ -108,26 +102,34 @@ void Collect(GameObject& object, const View& view, const WorldDrawList::SpriteSi
         }
         if (!item.commands.empty()) items.push_back(std::move(item));
     }
-    for (const auto& child : object.children()) Collect(*child, view, spriteSize, items);
+    for (const auto& child : object.children()) CollectObject(*child, view, spriteSize, items);
 }
 
 }  // namespace
 
-void WorldDrawList::Append(Scene& scene, const SpriteSize& spriteSize, DrawList& out) {
+bool WorldDrawList::Collect(Scene& scene, const SpriteSize& spriteSize, std::vector<DrawLayer>& layers, DrawList& out) {
     const Camera* camera = Camera::main(scene);
-    if (!camera || camera->orthographicSize() <= 0 || Screen::height() <= 0) return;
+    if (!camera || camera->orthographicSize() <= 0 || Screen::height() <= 0) return false;
     out.clearColor = ToRgba8(camera->backgroundColor());
     out.clearColor.a = 255;
     const View view{*camera, Screen::height() / (2 * camera->orthographicSize()), static_cast<float>(Screen::width()),
                     static_cast<float>(Screen::height())};
-    std::vector<Item> items;
-    for (const auto& root : scene.root().children()) Collect(*root, view, spriteSize, items);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    for (const auto& root : scene.root().children()) CollectObject(*root, view, spriteSize, layers);
+    return true;
+}
+
+void WorldDrawList::AppendSorted(std::vector<DrawLayer>& layers, DrawList& out) {
+    std::stable_sort(layers.begin(), layers.end(), [](const DrawLayer& a, const DrawLayer& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.z > b.z;
     });
-    for (Item& item : items)
-        for (DrawCommand& c : item.commands) out.commands.push_back(std::move(c));
+    for (DrawLayer& layer : layers)
+        for (DrawCommand& c : layer.commands) out.commands.push_back(std::move(c));
+}
+
+void WorldDrawList::Append(Scene& scene, const SpriteSize& spriteSize, DrawList& out) {
+    std::vector<DrawLayer> layers;
+    if (Collect(scene, spriteSize, layers, out)) AppendSorted(layers, out);
 }
 
 }  // namespace platform

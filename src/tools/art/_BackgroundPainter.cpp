@@ -19,7 +19,7 @@ void Bokeh(_ArtCanvas& canvas, uint64_t seed, int count, _ArtColor tint) {
     _ArtRandom random(seed);
     for (int i = 0; i < count; ++i) {
         const float x = random.Range(0, W), y = random.Range(0, H), r = random.Range(20, 90);
-        const float alpha = random.Range(0.04f, 0.12f);
+        const float alpha = random.Range(0.025f, 0.07f);
         canvas.FillIn(static_cast<int>(x - r - 2), static_cast<int>(y - r - 2), static_cast<int>(x + r + 2),
                       static_cast<int>(y + r + 2), S::Circle(x, y, r), [=](float px, float py) {
                           const float t = std::hypot(px - x, py - y) / r;

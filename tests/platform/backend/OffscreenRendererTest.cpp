@@ -8,6 +8,10 @@
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -22,8 +26,11 @@ std::string BallName(int colour) {
 
 int Distance(Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
+constexpr const char* kBackground = "Art/Backgrounds/Dusk.png";
+
 // A four-tube board of Classic balls drawn by its own little scene: tube i holds balls
-// 4i .. 4i+3 from the bottom up, so all 16 colours are on screen.
+// 4i .. 4i+3 from the bottom up, so all 16 colours are on screen. The background is a
+// full-screen image on a canvas drawn behind the world.
 class OffscreenBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,6 +40,16 @@ protected:
         camera = cameraObject->AddComponent<Camera>();
         camera->set_orthographicSize(kOrthoSize);
         camera->set_backgroundColor({0.1f, 0.1f, 0.2f, 1});
+        GameObject* backdrop = engine.scene().CreateObject("backdrop");
+        auto* canvas = backdrop->AddComponent<Canvas>();
+        canvas->set_renderMode(Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->set_sortingOrder(-100);
+        backdrop->AddComponent<CanvasScaler>()->set_referenceResolution({1080, 1920});
+        auto* rect = engine.scene().CreateObject("background", backdrop)->AddComponent<RectTransform>();
+        rect->set_anchorMin({0, 0});
+        rect->set_anchorMax({1, 1});
+        rect->set_sizeDelta({0, 0});
+        rect->gameObject().AddComponent<Image>()->set_sprite(kBackground);
         for (int t = 0; t < 4; ++t) {
             GameObject* tube = engine.scene().CreateObject("tube");
             tube->transform().set_position({-1.8f + 1.2f * t, -1.5f, 0});
@@ -84,19 +101,21 @@ TEST_F(OffscreenBoardTest, EveryBallIsDrawnInItsSlotInItsOwnColour) {
     }
 }
 
-TEST_F(OffscreenBoardTest, TubesStandOnTheCameraBackground) {
+TEST_F(OffscreenBoardTest, TubesStandOnTheBackground) {
     OffscreenRenderer renderer(540, 960);
     renderer.Render(engine.scene());
     const RgbaImage shot = renderer.Capture();
-    const Rgba8 background{26, 26, 51, 255};
-    EXPECT_EQ(shot.at(5, 5), background);
+    const RgbaImage backgroundImage = *PngCodec::Load(TextureCache::DefaultRoot() / kBackground);
+    for (auto [x, y] : {std::pair{5, 5}, {530, 950}, {270, 100}})
+        EXPECT_LT(Distance(shot.at(x, y), backgroundImage.at(x, y)), 6) << x << "," << y;
     // Beside the balls, inside the glass: the tint lightens the background a little; on the
     // tube's left wall the outline stands out clearly.
     for (int t = 0; t < 4; ++t) {
         const Vec2 bottomBall = ScreenOf(balls[4 * t]);
         const int wallX = static_cast<int>(bottomBall.x - 34 * kScreenPixelsPerSpritePixel);
         int brightest = 0;
-        for (int dx = -3; dx <= 3; ++dx) brightest = std::max(brightest, Distance(shot.at(wallX + dx, static_cast<int>(bottomBall.y)), background));
+        const int y = static_cast<int>(bottomBall.y);
+        for (int dx = -3; dx <= 3; ++dx) brightest = std::max(brightest, Distance(shot.at(wallX + dx, y), backgroundImage.at(wallX + dx, y)));
         EXPECT_GT(brightest, 150) << "tube " << t;
     }
 }
