@@ -2,11 +2,13 @@
 
 #include <limits>
 
+#include "platform/backend/AdOverlayDrawList.h"
 #include "platform/backend/TextPainter.h"
 #include "platform/backend/TextureCache.h"
 #include "platform/backend/UiDrawList.h"
 #include "platform/backend/WorldDrawList.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/sdk/Services.h"
 
 namespace platform {
 
@@ -27,6 +29,7 @@ DrawList SceneDrawList::Build(Scene& scene, TextureCache& textures, TextPainter*
         }
     WorldDrawList::AppendSorted(layers, list);
     UiDrawList::Append(scene, spriteSize, measure, list);
+    if (const AdNetworkPort* ads = Services::adsOrNull()) AdOverlayDrawList::Append(ads->overlay(), measure, list);
     return list;
 }
 

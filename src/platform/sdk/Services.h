@@ -24,6 +24,7 @@ public:
     static AnalyticsPort& analytics();
     static RemoteConfigPort& remoteConfig();
     static AdNetworkPort& ads();
+    static AdNetworkPort* adsOrNull() { return ads_.get(); }
     static SocialSdkPort& social();
     static ActivityPort& activity();
 
