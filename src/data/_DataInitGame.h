@@ -21,4 +21,11 @@ struct _DataInitGame {
     // A missing or unusable file or field is logged, naming them, and keeps its default.
     static _DataInitGame Load(const std::filesystem::path& file);
     static std::filesystem::path AssetPath();
+
+    // The members the designer sets.
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("numMaxUndo", numMaxUndo);
+        v.Field("duraitonTimeOpenAndClosePopup", duraitonTimeOpenAndClosePopup);
+    }
 };
