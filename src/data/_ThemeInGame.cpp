@@ -7,25 +7,19 @@
 
 void _ThemeInGame::Inject(platform::Container& container) { _dataInGame = &container.Resolve<_DataInGame>(); }
 
-void _ThemeInGame::SetCatalogueSizes(std::int32_t ball, std::int32_t tube, std::int32_t backGround) {
-    _sizeThemeBall = ball;
-    _sizeThemeTube = tube;
-    _sizeThemeBackGround = backGround;
-}
-
 bool _ThemeInGame::IsUserHasAllThemeBall() const {
     assert(_dataInGame && "theme component used before injection");
-    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeBallUsed, _sizeThemeBall);
+    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeBallUsed, _catalogueSizes.countThemeBall);
 }
 
 bool _ThemeInGame::IsUserHasAllThemeTube() const {
     assert(_dataInGame && "theme component used before injection");
-    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeTubeUsed, _sizeThemeTube);
+    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeTubeUsed, _catalogueSizes.countThemeTube);
 }
 
 bool _ThemeInGame::IsUserHasAllThemeBackGround() const {
     assert(_dataInGame && "theme component used before injection");
-    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeBackGroundUsed, _sizeThemeBackGround);
+    return OwnsWholeCatalogue(_dataInGame->dataTheme().listThemeBackGroundUsed, _catalogueSizes.countThemeBackGround);
 }
 
 bool _ThemeInGame::OwnsWholeCatalogue(const std::vector<std::int32_t>& owned, std::int32_t catalogueSize) {

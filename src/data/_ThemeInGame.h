@@ -11,10 +11,23 @@ class _DataInGame;
 // duplicates and indices outside the catalogue count for nothing.
 class _ThemeInGame : public platform::Component {
 public:
+    // Sizes of the ball, tube and background catalogues, from designer data.
+    struct CatalogueSizes {
+        std::int32_t countThemeBall = 0;
+        std::int32_t countThemeTube = 0;
+        std::int32_t countThemeBackGround = 0;
+
+        template <class Visitor>
+        void Fields(Visitor& v) {
+            v.Field("countThemeBall", countThemeBall);
+            v.Field("countThemeTube", countThemeTube);
+            v.Field("countThemeBackGround", countThemeBackGround);
+        }
+    };
+
     void Inject(platform::Container& container) override;
 
-    // Sizes of the ball, tube and background catalogues, from designer data.
-    void SetCatalogueSizes(std::int32_t ball, std::int32_t tube, std::int32_t backGround);
+    void SetCatalogueSizes(const CatalogueSizes& sizes) { _catalogueSizes = sizes; }
 
     bool IsUserHasAllThemeBall() const;
     bool IsUserHasAllThemeTube() const;
@@ -24,7 +37,5 @@ public:
 
 private:
     _DataInGame* _dataInGame = nullptr;
-    std::int32_t _sizeThemeBall = 0;
-    std::int32_t _sizeThemeTube = 0;
-    std::int32_t _sizeThemeBackGround = 0;
+    CatalogueSizes _catalogueSizes;
 };

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         PlayerDataFixture::SetUp();
         theme = engine.scene().CreateObject("theme")->AddComponent<_ThemeInGame>();
-        theme->SetCatalogueSizes(3, 2, 4);
+        theme->SetCatalogueSizes({3, 2, 4});
         container.Bind<_ThemeInGame>().FromInstance(*theme);
         container.Bind<_DataInGame>().WithArguments(initGame);
         data = &container.Resolve<_DataInGame>();
