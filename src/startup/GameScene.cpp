@@ -71,6 +71,8 @@ void GameScene::AddInstallers(platform::SceneContext& context) {
 
     auto* gameInstaller = installers->AddComponent<_GameInstaller>();
     gameInstaller->_dataInitGame = _DataInitGame::Load(_DataInitGame::AssetPath());
+    // A pack list that fails its checks is logged by its reader; the game then has no packs.
+    gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
     context.AddInstaller(*gameInstaller);
 
     auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "board/_FileLevel.h"
 #include "data/_DataInitGame.h"
 #include "platform/di/SceneInstaller.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +23,7 @@ public:
     // _DataSoundInGame _dataSoundInGame;
     // _DataPopupRate _dataPopupRate;
     // _DataUnitResizeCam _dataUnitResizeCam;
-    // _FileLevel _fileLevel;
+    _FileLevel _fileLevel;
 
     // Set by the last installation; each makes or loads one object. While no installed scene is
     // running they make nothing (logged) and return nullptr.

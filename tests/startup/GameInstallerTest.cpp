@@ -62,6 +62,12 @@ TEST_F(GameInstallerTest, InstallationFixesThePacingAndMakesOnlyTheEagerServices
     EXPECT_EQ(&container.Resolve<_ThemeInGame>(), themes.front());
     EXPECT_EQ(container.Resolve<_ScriptableAdsID::IdAds>().idAdmob1.IdBanner, "local-a/banner");
     EXPECT_TRUE(container.HasBinding<_DataPrefabCreateLevel::Prefab>());
+
+    // Designer data reached the installer.
+    auto installers = scene.scene().FindObjectsOfType<_GameInstaller>();
+    ASSERT_EQ(installers.size(), 1u);
+    EXPECT_GE(installers.front()->_fileLevel.PackCount(), 10);
+    EXPECT_EQ(container.Resolve<_DataInGame>().numUndo(), installers.front()->_dataInitGame.numMaxUndo);
 }
 
 TEST_F(GameInstallerTest, SceneHasTheMainCameraWithAnEmptyAudioHolderAndACanvas) {
