@@ -31,7 +31,10 @@ bool _DataInGame::LoadRecord(std::string_view key, Record& record) const {
 }
 
 void _DataInGame::LoadDataTheme() {
-    if (!LoadRecord(_KeyDataInGame::KEY_SAVE_DATA_THEME, _dataTheme)) SaveDataTheme();
+    const char* key = _KeyDataInGame::KEY_SAVE_DATA_THEME;
+    // The theme getters read the stored record, so a repaired one is stored at once.
+    if (!LoadRecord(key, _dataTheme) || _saveFile.GetJson(key) != platform::JsonWriter::ToJson(_dataTheme))
+        SaveDataTheme();
 }
 
 void _DataInGame::LoadDataLevel() {

@@ -218,3 +218,18 @@ TEST_F(DataInGameTest, BadRecordOrFieldTakesFirstRunValuesAndLeavesTheRestIntact
                                 [&](const std::string& line) { return line.find(named) != std::string::npos; }))
             << named;
 }
+
+TEST_F(DataInGameTest, RepairedThemeRecordIsStoredSoItsGettersReadTheRepair) {
+    nlohmann::ordered_json theme = platform::JsonWriter::ToJson(_DataTheme{});
+    theme["indexThemeBall"] = "seven";
+    theme["indexThemeTube"] = 2;
+    platform::SaveFile(folder.path()).SetJson(Keys::KEY_SAVE_DATA_THEME, theme);
+    ReloadFromDisk();
+
+    _DataInGame data(initGame);
+    platform::Log::StartRecording();
+    EXPECT_EQ(data.indexThemeBall(), 0);
+    EXPECT_EQ(data.indexThemeTube(), 2);
+    EXPECT_TRUE(platform::Log::StopRecording().empty());
+    EXPECT_EQ(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME).indexThemeTube, 2);
+}
