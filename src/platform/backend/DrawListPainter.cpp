@@ -68,10 +68,25 @@ void DrawListPainter::PaintImage(const DrawCommand& c) {
 }
 
 void DrawListPainter::PaintFill(const DrawCommand& c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-    const SDL_FRect rect{c.x, c.y, c.width, c.height};
-    SDL_RenderFillRectF(renderer_, &rect);
+    if (c.angle == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        const SDL_FRect rect{c.x, c.y, c.width, c.height};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    // A turned box: two triangles about the pivot.
+    const float radians = c.angle * 3.14159265f / 180.0f, cs = std::cos(radians), sn = std::sin(radians);
+    const float px = c.x + c.pivotX, py = c.y + c.pivotY;
+    const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
+    SDL_Vertex corners[4];
+    const float local[4][2] = {{0, 0}, {c.width, 0}, {c.width, c.height}, {0, c.height}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = local[i][0] - c.pivotX, dy = local[i][1] - c.pivotY;
+        corners[i] = {{px + dx * cs - dy * sn, py + dx * sn + dy * cs}, color, {0, 0}};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
 }
 
 }  // namespace platform

@@ -103,3 +103,19 @@ TEST_F(OffscreenUiTest, MaskClipsItsContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OffscreenUiTest, TurnedBoxIsDrawnTurned) {
+    // A 200 px square turned by 45 degrees: a diamond reaching 141 px from the centre along the axes.
+    RectTransform* box = Rect("box", canvas, {400, 400}, {0, 0});
+    box->gameObject().AddComponent<Image>();
+    box->transform().set_localEulerAngles({0, 0, 45});
+    const RgbaImage shot = Shoot();
+    const Rgba8 white{255, 255, 255, 255};
+    EXPECT_EQ(shot.at(270 + 130, 480), white) << "a corner of the diamond";
+    EXPECT_EQ(shot.at(270, 480 - 130), white);
+    EXPECT_NE(shot.at(270 + 90, 480 - 90), white) << "where the unturned square's corner would be";
+}
+
+}  // namespace
