@@ -5,7 +5,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/Resources.h"
 #include "platform/save/JsonAssetFile.h"
+#include "presentation/templates/_EffectTemplates.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
 #include "startup/_DIFirebase.h"
@@ -31,6 +33,7 @@ void GameScene::Start() {
 
 void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
+    _EffectTemplates::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     AddInstallers(context);
