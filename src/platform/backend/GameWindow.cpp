@@ -4,6 +4,7 @@
 
 #include "platform/backend/DrawListPainter.h"
 #include "platform/backend/FontLocator.h"
+#include "platform/backend/PngCodec.h"
 #include "platform/backend/SceneDrawList.h"
 #include "platform/backend/TapTranslator.h"
 #include "platform/backend/TextPainter.h"
@@ -13,6 +14,19 @@
 #include "platform/engine/Screen.h"
 
 namespace platform {
+namespace {
+
+void SetIcon(SDL_Window* window, const std::string& sprite) {
+    const std::optional<RgbaImage> icon = PngCodec::Load(TextureCache::DefaultRoot() / sprite);
+    if (!icon) return;  // logged; the window keeps the system's icon
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(icon->pixels().data()), icon->width(),
+                                                              icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -28,6 +42,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    if (!options.icon.empty()) SetIcon(window, options.icon);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

@@ -24,6 +24,7 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Hue Tubes";
+        std::string icon = "Art/Balls/Classic/Icon.png";  // a sprite name; empty: the system's icon
     };
 
     // nullptr, with a log line, when no window can be opened (no display).
