@@ -9,7 +9,8 @@
 #include "presentation/_MainCameraInGame.h"
 
 void _CanvasInGame::Inject(platform::Container& container) {
-    _uiInGamePlay = &container.Resolve<_UiInGamePlay>();
+    // The heads-up display is a scene component of its own; a scene without one still fits its canvas.
+    if (container.HasBinding<_UiInGamePlay>()) _uiInGamePlay = &container.Resolve<_UiInGamePlay>();
     _cameraInGame = &container.Resolve<_MainCameraInGame>();
 }
 
