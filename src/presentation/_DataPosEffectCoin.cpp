@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/save/JsonAssetFile.h"
 #include "presentation/DesignerFile.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool IsDuration(float seconds) { return std::isfinite(seconds) && seconds >= 0 &
 _DataPosEffectCoin _DataPosEffectCoin::Load(const std::filesystem::path& file) {
     const _DataPosEffectCoin defaults;
     CoinFile read{defaults.numEffectCoin, {}, defaults.durationMoveFly, defaults.durationMoveToEnd};
-    DesignerFile::Read(file, read);
+    platform::JsonAssetFile::Read(file, read);
 
     _DataPosEffectCoin data;
     data.numEffectCoin = read.numEffectCoin;

@@ -3,8 +3,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
-#include "presentation/DesignerFile.h"
+#include "platform/save/JsonAssetFile.h"
 
 namespace {
 // The file's shape: a resource path per sound; an empty text leaves that sound silent.
@@ -55,7 +56,7 @@ _DataSoundInGame::Clip MakeClip(const std::filesystem::path& file, const platfor
 
 _DataSoundInGame _DataSoundInGame::Load(const std::filesystem::path& file, const platform::Resources& resources) {
     SoundFile paths;
-    DesignerFile::Read(file, paths);
+    platform::JsonAssetFile::Read(file, paths);
     _DataSoundInGame data;
     for (const SoundMember& member : kSoundMembers)
         data.*member.clip = MakeClip(file, resources, member.name, paths.*member.path);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/save/JsonAssetFile.h"
 #include "presentation/DesignerFile.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool IsTubeCount(std::int32_t count) { return count >= 0 && count <= kMaxTubes; 
 _DataUnitResizeCam _DataUnitResizeCam::Load(const std::filesystem::path& file) {
     const _DataUnitResizeCam defaults;
     _DataUnitResizeCam data;
-    DesignerFile::Read(file, data);
+    platform::JsonAssetFile::Read(file, data);
     if (!IsZoom(data.unitDefault))
         DesignerFile::Reject(file, "unitDefault", "a zoom factor above 0 and up to 10", data.unitDefault,
                              defaults.unitDefault);
