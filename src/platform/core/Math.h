@@ -12,6 +12,12 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
+    // Serialisable as a plain record {"x", "y"} (see save/JsonWriter.h).
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("x", x);
+        v.Field("y", y);
+    }
 };
 
 struct Vec3 {

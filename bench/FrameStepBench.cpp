@@ -1,5 +1,6 @@
-// One frame step with 100 waiting coroutines and sequences among 300 updating objects; reports the
-// heap allocations per frame, which must stay at 0 while the coroutines only wait.
+// One frame step (input, updates, tasks, sequences, tweens, end of frame; no render) of a scene of
+// 300 updating objects with 100 waiting coroutines and sequences, without and with 300 running
+// tweens; reports the heap allocations per frame, which must stay at 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/WaitForSeconds.h"
 #include "platform/tasks/WaitUntil.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 std::atomic<size_t> g_allocations{0};
@@ -51,7 +53,7 @@ public:
     }
 };
 
-void BM_FrameWithWaitingCoroutines(benchmark::State& state) {
+void RunFrames(benchmark::State& state, bool withTweens) {
     Engine engine;
     bool never = false;
     std::vector<Spinner*> spinners;
@@ -62,6 +64,9 @@ void BM_FrameWithWaitingCoroutines(benchmark::State& state) {
         spinners[50 + i]->EveryFrame();
         RunSequence(spinners[75 + i]->Tick());
     }
+    if (withTweens)
+        for (Spinner* s : spinners)
+            engine.tweens().MoveLocalY(s->transform(), 3, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
     for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);  // warm up: every list has its capacity
 
     const size_t before = g_allocations.load();
@@ -69,5 +74,9 @@ void BM_FrameWithWaitingCoroutines(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
+
+void BM_FrameWithWaitingCoroutines(benchmark::State& state) { RunFrames(state, false); }
+void BM_FrameWithCoroutinesAndTweens(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_FrameWithWaitingCoroutines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithCoroutinesAndTweens)->Unit(benchmark::kMicrosecond);
 }  // namespace
