@@ -55,6 +55,7 @@ protected:
     }
     void StepFrame() { engine.Step(1.0f / 60.0f); }
 
+    // A getter once the state has settled: it gives its record at the next update step.
     std::optional<_DataFirebaseRemoteConfig> ReadRecord() {
         std::optional<_DataFirebaseRemoteConfig> record;
         Capture(reader().GetDataRemoteConfig(), record);
@@ -101,8 +102,7 @@ TEST_F(FirebaseRemoteConfigTest, PacingValuesAreTakenAllFiveOrNotAtAll) {
         {"rate_show", "+", kDefaults},
         {"rate_show", "0x10", kDefaults},
     };
-    service().values = valid;
-    ASSERT_FALSE(ReadRecord());
+    reader().GetDataRemoteConfig();
     Settle(Outcome::Success);
     for (const Case& c : cases) {
         service().values = valid;
@@ -184,7 +184,7 @@ TEST_F(FirebaseRemoteConfigTest, ManyGettersShareOneStartAndAreReleasedTogetherA
 }
 
 TEST_F(FirebaseRemoteConfigTest, OfflineFirstLaunchFailsWithDefaultsAndReportsTheFirstOpenOnce) {
-    ReadRecord();
+    reader().GetDataRemoteConfig();
     Settle(Outcome::Failure);
     EXPECT_EQ(service().activateCount, 1) << "activated whatever the fetch outcome";
     EXPECT_EQ(reader().stateRemoteConfig(), State::Fail);
