@@ -17,4 +17,11 @@ struct _DataPopupRate {
     // A missing or unusable file or field is logged, naming them, and keeps its default.
     static _DataPopupRate Load(const std::filesystem::path& file);
     static std::filesystem::path AssetPath();
+
+    // The members the designer sets.
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("numLevelStartShowRate", numLevelStartShowRate);
+        v.Field("distanceLevelShowRate", distanceLevelShowRate);
+    }
 };

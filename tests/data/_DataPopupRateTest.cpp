@@ -29,8 +29,8 @@ TEST(DataPopupRateTest, ShippedAssetLoadsWithoutComplaint) {
 TEST(DataPopupRateTest, UnusableFieldsKeepTheirDefaultsWithALineNamingThem) {
     const LoadCase cases[] = {
         {R"({"numLevelStartShowRate": 8, "distanceLevelShowRate": 0})", 8, 0, nullptr},
-        {std::nullopt, 3, 5, "the file"},
-        {"[8, 2]", 3, 5, "the file"},
+        {std::nullopt, 3, 5, "cannot be read"},
+        {"[8, 2]", 3, 5, "is not a JSON object"},
         {R"({"distanceLevelShowRate": 2})", 3, 2, "numLevelStartShowRate"},
         {R"({"numLevelStartShowRate": -1, "distanceLevelShowRate": 2})", 3, 2, "numLevelStartShowRate"},
         {R"({"numLevelStartShowRate": 8, "distanceLevelShowRate": "2"})", 8, 5, "distanceLevelShowRate"},
