@@ -1,5 +1,6 @@
 #include "startup/GameScene.h"
 
+#include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
@@ -65,7 +66,10 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*themeInGame);
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
     context.BindSceneComponent(*canvasInGame);
-    // _SettingsGamePlay
+    dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
+    auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    context.BindSceneComponent(*settingsGamePlay);
     // _EffectTube
 }
 
@@ -79,6 +83,7 @@ void GameScene::AddInstallers(platform::SceneContext& context) {
     gameInstaller->_dataUnitResizeCam = _DataUnitResizeCam::Load(_DataUnitResizeCam::AssetPath());
     // A pack list that fails its checks is logged by its reader; the game then has no packs.
     gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
+    gameInstaller->_dataPopupRate = &dataPopupRate_;
     context.AddInstaller(*gameInstaller);
 
     auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();

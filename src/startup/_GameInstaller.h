@@ -4,6 +4,7 @@
 
 #include "board/_FileLevel.h"
 #include "data/_DataInitGame.h"
+#include "data/_DataPopupRate.h"
 #include "platform/di/SceneInstaller.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -23,7 +24,9 @@ public:
     // Designer data, set where the scene is built.
     _DataInitGame _dataInitGame;
     _DataSoundInGame _dataSoundInGame;
-    // _DataPopupRate _dataPopupRate;
+    // The scene's one rating asset, also held by the settings component, which writes the remote
+    // threshold into it.
+    _DataPopupRate* _dataPopupRate = nullptr;
     _DataUnitResizeCam _dataUnitResizeCam;
     _FileLevel _fileLevel;
 
