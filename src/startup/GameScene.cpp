@@ -1,12 +1,14 @@
 #include "startup/GameScene.h"
 
+#include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/Resources.h"
 #include "platform/save/JsonAssetFile.h"
+#include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_EffectTemplates.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
@@ -64,8 +66,12 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
     themeInGame->SetCatalogueSizes(catalogueSizes);
     context.BindSceneComponent(*themeInGame);
-    // _CanvasInGame
-    // _SettingsGamePlay
+    auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
+    context.BindSceneComponent(*canvasInGame);
+    dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
+    auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    context.BindSceneComponent(*settingsGamePlay);
     // _EffectTube
 }
 
@@ -74,8 +80,12 @@ void GameScene::AddInstallers(platform::SceneContext& context) {
 
     auto* gameInstaller = installers->AddComponent<_GameInstaller>();
     gameInstaller->_dataInitGame = _DataInitGame::Load(_DataInitGame::AssetPath());
+    gameInstaller->_dataSoundInGame =
+        _DataSoundInGame::Load(_DataSoundInGame::AssetPath(), platform::Resources::Default());
+    gameInstaller->_dataUnitResizeCam = _DataUnitResizeCam::Load(_DataUnitResizeCam::AssetPath());
     // A pack list that fails its checks is logged by its reader; the game then has no packs.
     gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
+    gameInstaller->_dataPopupRate = &dataPopupRate_;
     context.AddInstaller(*gameInstaller);
 
     auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();
