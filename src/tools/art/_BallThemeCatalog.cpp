@@ -1,5 +1,7 @@
 #include "tools/art/_BallThemeCatalog.h"
 
+#include <algorithm>
+
 namespace {
 
 std::array<_ArtColor, 16> FromHex(const std::array<uint32_t, 16>& codes) {
@@ -8,8 +10,18 @@ std::array<_ArtColor, 16> FromHex(const std::array<uint32_t, 16>& codes) {
     return palette;
 }
 
-std::array<_ArtColor, 16> Softened(std::array<_ArtColor, 16> palette, float towardWhite) {
-    for (auto& color : palette) color = color.Lighter(towardWhite);
+std::array<_ArtColor, 16> Toward(std::array<_ArtColor, 16> palette, _ArtColor target, float amount) {
+    for (auto& color : palette) color = _ArtColor::Mix(color, target.WithAlpha(color.a), amount);
+    return palette;
+}
+
+// Pushes each colour away from its own grey by `amount`.
+std::array<_ArtColor, 16> Saturated(std::array<_ArtColor, 16> palette, float amount) {
+    for (auto& color : palette) {
+        const float grey = (color.r + color.g + color.b) / 3;
+        auto push = [&](float channel) { return std::clamp(channel + (channel - grey) * amount, 0.0f, 1.0f); };
+        color = {push(color.r), push(color.g), push(color.b), color.a};
+    }
     return palette;
 }
 
@@ -22,16 +34,16 @@ std::array<_ArtColor, 16> _BallThemeCatalog::DefaultPalette() {
                     0x8415B2, 0xF885A2, 0x391C00, 0xFFFFFD, 0x47405A, 0xD3DF9A, 0xBCC3FF, 0xA584FD});
 }
 
+// Every theme's colours come from the default ones, so that its 16 balls stay as far apart as
+// those: brighter, softer or duller versions of the same spread.
 std::vector<_BallThemeSpec> _BallThemeCatalog::Themes() {
     const auto classic = DefaultPalette();
-    const auto bright = FromHex({0xFF1744, 0xFF9100, 0xFFEA00, 0x76FF03, 0x00C853, 0x00E5FF, 0x2979FF, 0x3D5AFE,
-                                 0xD500F9, 0xFF4081, 0xA1887F, 0xFFFFFF, 0x424242, 0xFFD180, 0x80D8FF, 0xB388FF});
-    const auto earthy = FromHex({0xB23A48, 0xD9822B, 0xE9C46A, 0x8AB17D, 0x2A9D8F, 0x4EA8DE, 0x264653, 0x5E548E,
-                                 0x9F86C0, 0xE5989B, 0x6D4C41, 0xEDE0D4, 0x3A3A3A, 0xC9ADA7, 0x90BE6D, 0xF28482});
+    const auto bright = Saturated(classic, 0.25f);
+    const auto earthy = Toward(classic, _ArtColor::Hex(0x8C7B6B), 0.2f);
     return {
         {"Classic", _BallStyle::Glossy, classic, true},
         {"Candy", _BallStyle::Flat, bright, false},
-        {"Pastel", _BallStyle::Glossy, Softened(classic, 0.4f), false},
+        {"Pastel", _BallStyle::Glossy, Toward(classic, _ArtColor::Hex(0xFFFFFF), 0.3f), false},
         {"Neon", _BallStyle::Neon, bright, false},
         {"Gems", _BallStyle::Gem, classic, false},
         {"Marble", _BallStyle::Marble, earthy, false},

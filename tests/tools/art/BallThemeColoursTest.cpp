@@ -66,8 +66,7 @@ float SmallestDifference(const std::vector<platform::RgbaImage>& balls, const Ma
     return smallest;
 }
 
-std::vector<platform::RgbaImage> ShippedDefaultBalls() {
-    const std::string theme = _BallThemeCatalog::Themes().front().name;
+std::vector<platform::RgbaImage> ShippedBalls(const std::string& theme) {
     std::vector<platform::RgbaImage> balls;
     for (int c = 0; c < 16; ++c) {
         auto image = platform::PngCodec::Load(platform::Resources::Default().root() / _ArtGenerator::BallPath(theme, c));
@@ -78,8 +77,8 @@ std::vector<platform::RgbaImage> ShippedDefaultBalls() {
 
 const std::pair<Matrix, const char*> kVisions[] = {{kNormal, "normal"}, {kProtanopia, "protanopia"}, {kDeuteranopia, "deuteranopia"}};
 
-TEST(DefaultBallThemeTest, EveryTwoBallsDifferInColourAlsoForRedGreenColourBlindPlayers) {
-    const auto balls = ShippedDefaultBalls();
+TEST(BallThemeColoursTest, EveryTwoBallsDifferInColourAlsoForRedGreenColourBlindPlayers) {
+    const auto balls = ShippedBalls(_BallThemeCatalog::Themes().front().name);
     ASSERT_EQ(balls.size(), 16u);
     for (const auto& [vision, name] : kVisions) {
         int a = 0, b = 0;
@@ -88,8 +87,8 @@ TEST(DefaultBallThemeTest, EveryTwoBallsDifferInColourAlsoForRedGreenColourBlind
 }
 
 // Each ball carries a symbol of its own that stands out from the ball whatever the vision.
-TEST(DefaultBallThemeTest, EveryBallShowsItsOwnMarkClearly) {
-    const auto balls = ShippedDefaultBalls();
+TEST(BallThemeColoursTest, EveryBallShowsItsOwnMarkClearly) {
+    const auto balls = ShippedBalls(_BallThemeCatalog::Themes().front().name);
     ASSERT_EQ(balls.size(), 16u);
     const int size = balls[0].width();
     auto inside = [size](int mark, int x, int y) { return _BallPainter::MarkShape(mark, size)(x + 0.5f, y + 0.5f) < -0.5f; };
@@ -123,6 +122,16 @@ TEST(DefaultBallThemeTest, EveryBallShowsItsOwnMarkClearly) {
             ASSERT_GT(bodyCount, 0);
             EXPECT_GT(std::fabs(markSum.l / markCount - bodySum.l / bodyCount), 30) << "mark " << m << " (" << name << ")";
         }
+}
+
+// A player who picks any theme must still tell its 16 balls apart.
+TEST(BallThemeColoursTest, EveryThemeKeepsItsSixteenBallsApart) {
+    for (const _BallThemeSpec& theme : _BallThemeCatalog::Themes()) {
+        const auto balls = ShippedBalls(theme.name);
+        ASSERT_EQ(balls.size(), 16u) << theme.name;
+        int a = 0, b = 0;
+        EXPECT_GE(SmallestDifference(balls, kNormal, &a, &b), 15) << theme.name << ": balls " << a << " and " << b;
+    }
 }
 
 }  // namespace
