@@ -40,7 +40,9 @@ void _TubeFacade::Awake() {
     SetListPosBall();
 }
 
-void _TubeFacade::Start() { SetPosBallWithRadiusBall(); }
+// Balls that taps have already set moving (a tap can come in the frame before this start) are
+// on their way to their slots and keep going.
+void _TubeFacade::Start() { SetPosBallWithRadiusBall(true); }
 
 platform::Vec3 _TubeFacade::posHeadTube() const {
     return _headTube ? _headTube->transform().position() : transform().position();
@@ -84,14 +86,14 @@ platform::Vec2 _TubeFacade::GetPosBallLast() const {
     return (base + up * ((param.distanceBetweenTwoBall + static_cast<float>(count)) * param.deltaRadiusBall)).xy();
 }
 
-void _TubeFacade::SetPosBallWithRadiusBall() {
+void _TubeFacade::SetPosBallWithRadiusBall(bool keepMovingBalls) {
     if (_listBallCurrentTube.empty()) return;
     if (!_bottom) _bottom = FindBottom();
     const _TubeSettingsParam& param = TubeParam();
     const platform::Vec3 bottom = _bottom ? _bottom->transform().position() : transform().position();
     const platform::Vec3 up = _bottom ? _bottom->transform().up() : transform().up();
     for (size_t i = 0; i < _listBallCurrentTube.size(); ++i)
-        if (_BallFacade* ball = _listBallCurrentTube[i].get())
+        if (_BallFacade* ball = _listBallCurrentTube[i].get(); ball && !(keepMovingBalls && ball->IsMoving()))
             ball->SetPosBallInSlot(bottom + up * ((param.distanceBetweenTwoBall + static_cast<float>(i)) * param.deltaRadiusBall));
 }
 

@@ -78,7 +78,7 @@ public:
 private:
     const _TubeSettingsParam& TubeParam() const;
     platform::GameObject* FindBottom() const;
-    void SetPosBallWithRadiusBall();
+    void SetPosBallWithRadiusBall(bool keepMovingBalls = false);
     void SetPosBallInTube();
     bool CanTakeBall(const _BallFacade& ball) const;
     void SetStatePlayerWhenStartChooseTube();
