@@ -15,7 +15,9 @@
 #include "board/_TubeSettingsParam.h"
 #include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
+#include "data/_DataInitGame.h"
 #include "data/_SettingsGamePlay.h"
+#include "data/_ThemeInGame.h"
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +25,9 @@
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/ParticleSystem.h"
 #include "platform/engine/2d/SpriteRenderer.h"
+#include "platform/save/DataFolder.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/TempFolder.h"
 #include "platform/sdk/TestServices.h"
 #include "presentation/_SoundInGame.h"
 #include "presentation/_VibratorInGame.h"
@@ -41,6 +46,8 @@ protected:
     static constexpr float kTubeX[] = {-1.8f, -0.6f, 0.6f, 1.8f, 3.0f, 4.2f};
 
     BoardFixture() {
+        platform::DataFolder::Use(dataFolder.path());
+        platform::SaveFile::Default().Open(dataFolder / platform::SaveFile::kFileName);
         _GameInstaller::actionInstantiatePrefabInParent = [this](const platform::Template& tpl,
                                                                  platform::GameObject* parent) {
             return container.InstantiatePrefab(tpl, parent);
@@ -65,9 +72,11 @@ protected:
         effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
         effectTube->set_myObjectPool(pool);
         effectTube->set_prefabEffectTubeFull(&effectTemplate);
+        auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
         platform::GameObject* soundParent = scene.CreateObject("Sounds", camera);
 
-        container.Bind<_DataInGame>().FromInstance(dataInGame);
+        container.Bind<_ThemeInGame>().FromInstance(*themeInGame);
+        container.Bind<_DataInGame>().WithArguments(std::cref(initGame));
         container.Bind<_UndoInGamePlay>();
         container.Bind<_SoundInGame>().WithArguments(std::ref(*soundParent), sounds);
         container.Bind<_VibratorInGame>();
@@ -75,11 +84,16 @@ protected:
         container.Bind<_SettingsGamePlay>().FromInstance(*settings);
         container.Bind<_EffectTube>().FromInstance(*effectTube);
         container.InjectGameObject(*game);
+        container.InjectGameObject(themeInGame->gameObject());
         scene.EndConstruction();
         undo = &container.Resolve<_UndoInGamePlay>();
+        dataInGame = &container.Resolve<_DataInGame>();
     }
 
-    ~BoardFixture() override { _GameInstaller::actionInstantiatePrefabInParent = nullptr; }
+    ~BoardFixture() override {
+        _GameInstaller::actionInstantiatePrefabInParent = nullptr;
+        platform::DataFolder::Use(previousDataFolder);
+    }
 
     static std::shared_ptr<const platform::AudioClip> Clip(const char* name) {
         return std::make_shared<const platform::AudioClip>(platform::AudioClip{name, name, 0.1});
@@ -227,11 +241,13 @@ protected:
         return ball;
     }
 
+    std::filesystem::path previousDataFolder = platform::DataFolder::Current();
+    TempFolder dataFolder;
     platform::Engine engine;
     platform::TestServices services{engine};
     platform::Container container{&engine.scene()};
     platform::HeadlessHarness harness{engine};
-    _DataInGame dataInGame;
+    _DataInitGame initGame;
     _BallSettingsParam ballParam;
     _TubeSettingsParam tubeParam;
     _DataSoundInGame sounds;
@@ -246,6 +262,7 @@ protected:
     _MyObjectPool* pool = nullptr;
     _EffectTube* effectTube = nullptr;
     _UndoInGamePlay* undo = nullptr;
+    _DataInGame* dataInGame = nullptr;
 
     platform::Handle<platform::GameObject> root;
     _MyObjectPool::ListObject listTube;

@@ -107,8 +107,8 @@ TEST_F(BoardTube, CompletingATubeAsksForTheWinAtOnceAndShowsTheEffectSoundAndVib
 }
 
 TEST_F(BoardTube, WithSoundAndVibrationOffATubeFullPlaysNeither) {
-    dataInGame.set_isSound(false);
-    dataInGame.set_isVirbate(false);
+    dataInGame->set_isSound(false);
+    dataInGame->set_isVirbate(false);
     BuildBoard({"AAA", "A", "", ""});
     Tap(1);
     Tap(0);
