@@ -1,6 +1,7 @@
 #include "board/_BallSettingsParam.h"
 
-#include "platform/save/DesignerFile.h"
+#include "board/_DesignerRange.h"
+#include "platform/save/JsonAssetFile.h"
 
 namespace {
 constexpr float kMaxSeconds = 5;
@@ -8,12 +9,14 @@ constexpr int kMaxOverShot = 10;
 }  // namespace
 
 _BallSettingsParam _BallSettingsParam::Load(const std::filesystem::path& file) {
+    const _BallSettingsParam builtIn;
     _BallSettingsParam param;
-    const platform::DesignerFile data(file);
-    data.Number("durationMoveUpBall", param.durationMoveUpBall, 0, kMaxSeconds);
-    data.Number("durationMoveBallToTube", param.durationMoveBallToTube, 0, kMaxSeconds);
-    data.Number("durationDropBall", param.durationDropBall, 0, kMaxSeconds);
-    data.Integer("numOverShotBall", param.numOverShotBall, 0, kMaxOverShot);
+    platform::JsonAssetFile::Read(file, param);
+    _DesignerRange::Check(file, "durationMoveUpBall", param.durationMoveUpBall, builtIn.durationMoveUpBall, 0.0f, kMaxSeconds);
+    _DesignerRange::Check(file, "durationMoveBallToTube", param.durationMoveBallToTube, builtIn.durationMoveBallToTube,
+                          0.0f, kMaxSeconds);
+    _DesignerRange::Check(file, "durationDropBall", param.durationDropBall, builtIn.durationDropBall, 0.0f, kMaxSeconds);
+    _DesignerRange::Check(file, "numOverShotBall", param.numOverShotBall, builtIn.numOverShotBall, 0, kMaxOverShot);
     return param;
 }
 

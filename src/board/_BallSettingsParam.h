@@ -14,6 +14,14 @@ public:
     // overshoot term, so this value does not change the drop; it is kept for the asset's shape.
     int numOverShotBall = 1;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("durationMoveUpBall", durationMoveUpBall);
+        v.Field("durationMoveBallToTube", durationMoveBallToTube);
+        v.Field("durationDropBall", durationDropBall);
+        v.Field("numOverShotBall", numOverShotBall);
+    }
+
     // A missing or unusable file or field is logged, naming them, and keeps its default.
     static _BallSettingsParam Load(const std::filesystem::path& file);
     static std::filesystem::path AssetPath();

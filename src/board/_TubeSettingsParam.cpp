@@ -1,18 +1,23 @@
 #include "board/_TubeSettingsParam.h"
 
-#include "platform/save/DesignerFile.h"
+#include "board/_DesignerRange.h"
+#include "platform/save/JsonAssetFile.h"
 
 namespace {
 constexpr float kMaxDistance = 10;
 }
 
 _TubeSettingsParam _TubeSettingsParam::Load(const std::filesystem::path& file) {
+    const _TubeSettingsParam builtIn;
     _TubeSettingsParam param;
-    const platform::DesignerFile data(file);
-    data.Number("distanceBallInTube", param.distanceBallInTube, 0, kMaxDistance);
-    data.Number("deltaRadiusBall", param.deltaRadiusBall, 0, kMaxDistance);
-    data.Number("distanceBetweenTwoBall", param.distanceBetweenTwoBall, 0, kMaxDistance);
-    data.Number("deltaEffectTubeComplete", param.deltaEffectTubeComplete, -kMaxDistance, kMaxDistance);
+    platform::JsonAssetFile::Read(file, param);
+    _DesignerRange::Check(file, "distanceBallInTube", param.distanceBallInTube, builtIn.distanceBallInTube, 0.0f,
+                          kMaxDistance);
+    _DesignerRange::Check(file, "deltaRadiusBall", param.deltaRadiusBall, builtIn.deltaRadiusBall, 0.0f, kMaxDistance);
+    _DesignerRange::Check(file, "distanceBetweenTwoBall", param.distanceBetweenTwoBall, builtIn.distanceBetweenTwoBall,
+                          0.0f, kMaxDistance);
+    _DesignerRange::Check(file, "deltaEffectTubeComplete", param.deltaEffectTubeComplete,
+                          builtIn.deltaEffectTubeComplete, -kMaxDistance, kMaxDistance);
     return param;
 }
 

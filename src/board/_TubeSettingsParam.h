@@ -13,6 +13,14 @@ public:
     // World distance below the tube's mouth at which the tube-full effect plays.
     float deltaEffectTubeComplete = 0.3f;
 
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("distanceBallInTube", distanceBallInTube);
+        v.Field("deltaRadiusBall", deltaRadiusBall);
+        v.Field("distanceBetweenTwoBall", distanceBetweenTwoBall);
+        v.Field("deltaEffectTubeComplete", deltaEffectTubeComplete);
+    }
+
     // A missing or unusable file or field is logged, naming them, and keeps its default.
     static _TubeSettingsParam Load(const std::filesystem::path& file);
     static std::filesystem::path AssetPath();
