@@ -1,8 +1,12 @@
 #include "startup/GameScene.h"
 
+#include "board/_EffectTube.h"
+#include "board/_MyObjectPool.h"
+#include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/save/JsonAssetFile.h"
@@ -63,7 +67,11 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*themeInGame);
     // _CanvasInGame
     // _SettingsGamePlay
-    // _EffectTube
+    auto* effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
+    effectTube->set_myObjectPool(scene.CreateObject("ObjectPool")->AddComponent<_MyObjectPool>());
+    _TemplateEffectTubeFull::Register(platform::Resources::Default());
+    effectTube->set_prefabEffectTubeFull(platform::Resources::Default().LoadTemplate(_TemplateEffectTubeFull::kPath));
+    context.BindSceneComponent(*effectTube);
 }
 
 void GameScene::AddInstallers(platform::SceneContext& context) {
