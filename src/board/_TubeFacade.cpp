@@ -150,6 +150,9 @@ _StateChooseTube _TubeFacade::GetStateTube() const {
 void _TubeFacade::DoActionTubeWhenUserOnClick() {
     // Ignored taps return at once: a lifted ball stays lifted.
     if (_playerState->isClickUiInGame() || GetStateTube() == _StateChooseTube::Complete) return;
+    // A lifted ball that has gone with its level leaves nothing in hand.
+    if (_playerState->idTubeCurrentChoosing() >= 0 && !_playerState->ballCurrentChoosing())
+        _playerState->ResetStatePlayer();
 
     if (_playerState->idTubeCurrentChoosing() < 0) {
         if (!_listBallCurrentTube.empty()) SetStatePlayerWhenStartChooseTube();

@@ -2,6 +2,7 @@
 
 #include "board/_EffectTube.h"
 #include "board/_MyObjectPool.h"
+#include "board/_UiInGamePlay.h"
 #include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
@@ -58,7 +59,8 @@ void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
 void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
     // _PlayerState
-    // _UiInGamePlay
+    platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
+    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     // _PopupInGame
     auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
     _ThemeInGame::CatalogueSizes catalogueSizes;
