@@ -16,8 +16,6 @@ void _BallFacade::Inject(platform::Container& container) {
     _soundInGame = &container.Resolve<_SoundInGame>();
 }
 
-void _BallFacade::Awake() { spriteBall(); }
-
 platform::SpriteRenderer* _BallFacade::spriteBall() {
     if (!_spriteBall) _spriteBall = GetComponent<platform::SpriteRenderer>();
     return _spriteBall.get();

@@ -22,7 +22,6 @@ class _SoundInGame;
 class _BallFacade : public platform::Component {
 public:
     void Inject(platform::Container& container) override;
-    void Awake() override;
 
     _IdOfBall IdBall() const { return _idBall; }
     void set_IdBall(_IdOfBall value) { _idBall = value; }
