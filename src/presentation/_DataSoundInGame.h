@@ -1,15 +1,28 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "platform/engine/audio/AudioClip.h"
 
-// The seven game sound clips, in the order of _TypeSound (stand-in: only the clips).
+namespace platform {
+class Resources;
+}
+
+// Designer asset: the clip of each game sound, in the order of _TypeSound. An empty clip plays nothing.
 struct _DataSoundInGame {
-    std::shared_ptr<const platform::AudioClip> choosingBall;
-    std::shared_ptr<const platform::AudioClip> dropBall;
-    std::shared_ptr<const platform::AudioClip> tubeBall;
-    std::shared_ptr<const platform::AudioClip> completeLevel;
-    std::shared_ptr<const platform::AudioClip> processingBox;
-    std::shared_ptr<const platform::AudioClip> effectCoin;
-    std::shared_ptr<const platform::AudioClip> openRewardGift;
+    using Clip = std::shared_ptr<const platform::AudioClip>;
+
+    Clip choosingBall;
+    Clip dropBall;
+    Clip tubeBall;
+    Clip completeLevel;
+    Clip processingBox;
+    Clip effectCoin;
+    Clip openRewardGift;
+
+    // Each member of the file is a sound file's path among the resources. A missing member, or a
+    // path that is unsafe or names no file, is logged naming the file and member and leaves that
+    // sound empty.
+    static _DataSoundInGame Load(const std::filesystem::path& file, const platform::Resources& resources);
+    static std::filesystem::path AssetPath();
 };

@@ -6,9 +6,14 @@
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 
+namespace {
+constexpr int kSoundCount = 7;
+}
+
 _SoundInGame::_SoundInGame(platform::GameObject& parentSound, const _DataSoundInGame& dataSoundInGame)
     : _dataSoundInGame(dataSoundInGame) {
-    for (int value = 0; value <= static_cast<int>(_TypeSound::OpenRewardGift); ++value) {
+    // The sources made here, in value order: a source the object already had never shifts them.
+    for (int value = 0; value < kSoundCount; ++value) {
         auto* source = parentSound.AddComponent<platform::AudioSource>();
         source->set_clip(GetSound(static_cast<_TypeSound>(value)));
         _audioSource.emplace_back(source);
@@ -19,12 +24,12 @@ void _SoundInGame::Inject(platform::Container& container) { _dataInGame = &conta
 
 void _SoundInGame::PlaySound(_TypeSound typeSound) {
     if (!_dataInGame || !_dataInGame->isSound()) return;
-    const auto index = static_cast<size_t>(typeSound);
-    if (index >= _audioSource.size() || !_audioSource[index]) return;
-    _audioSource[index]->PlayOneShot(GetSound(typeSound));
+    const _DataSoundInGame::Clip& clip = GetSound(typeSound);
+    if (platform::AudioSource* source = _audioSource.at(static_cast<size_t>(typeSound)).get())
+        source->PlayOneShot(clip);
 }
 
-std::shared_ptr<const platform::AudioClip> _SoundInGame::GetSound(_TypeSound type) const {
+const _DataSoundInGame::Clip& _SoundInGame::GetSound(_TypeSound type) const {
     switch (type) {
         case _TypeSound::ChoosingBall: return _dataSoundInGame.choosingBall;
         case _TypeSound::DropBall: return _dataSoundInGame.dropBall;

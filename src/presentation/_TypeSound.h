@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// The seven game sounds; each value selects a clip and the audio source of the same index.
+// The seven game sounds; each value is also the index of the audio source that plays it.
 enum class _TypeSound : std::uint8_t {
     ChoosingBall = 0,
     DropBall = 1,

@@ -5,5 +5,5 @@
 
 void _VibratorInGame::VibratePeek() {
     if (!_dataInGame.isVirbate()) return;
-    platform::Services::vibration().Vibrate(100);
+    platform::Services::vibration().Vibrate(kVibrationMilliseconds);
 }

@@ -4,6 +4,7 @@
 #include "board/_MyObjectPool.h"
 #include "board/_UiInGamePlay.h"
 #include "board/templates/_TemplateEffectTubeFull.h"
+#include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/save/JsonAssetFile.h"
+#include "presentation/_CanvasInGame.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
 #include "startup/_DIFirebase.h"
@@ -67,8 +69,14 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
     themeInGame->SetCatalogueSizes(catalogueSizes);
     context.BindSceneComponent(*themeInGame);
-    // _CanvasInGame
-    // _SettingsGamePlay
+    auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
+    context.BindSceneComponent(*canvasInGame);
+    dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
+    auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
+    settingsParamBall_ = _BallSettingsParam::Load(_BallSettingsParam::AssetPath());
+    settingsParamTube_ = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_, &settingsParamBall_, &settingsParamTube_);
+    context.BindSceneComponent(*settingsGamePlay);
     auto* effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
     effectTube->set_myObjectPool(scene.CreateObject("ObjectPool")->AddComponent<_MyObjectPool>());
     _TemplateEffectTubeFull::Register(platform::Resources::Default());
@@ -81,8 +89,12 @@ void GameScene::AddInstallers(platform::SceneContext& context) {
 
     auto* gameInstaller = installers->AddComponent<_GameInstaller>();
     gameInstaller->_dataInitGame = _DataInitGame::Load(_DataInitGame::AssetPath());
+    gameInstaller->_dataSoundInGame =
+        _DataSoundInGame::Load(_DataSoundInGame::AssetPath(), platform::Resources::Default());
+    gameInstaller->_dataUnitResizeCam = _DataUnitResizeCam::Load(_DataUnitResizeCam::AssetPath());
     // A pack list that fails its checks is logged by its reader; the game then has no packs.
     gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
+    gameInstaller->_dataPopupRate = &dataPopupRate_;
     context.AddInstaller(*gameInstaller);
 
     auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();

@@ -16,6 +16,7 @@
 #include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "data/_DataInitGame.h"
+#include "data/_DataPopupRate.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/backend/HeadlessHarness.h"
@@ -66,8 +67,11 @@ protected:
         platform::GameObject* game = scene.CreateObject("Game");
         playerState = game->AddComponent<_PlayerState>();
         playerState->set_enabled(false);
-        settings = game->AddComponent<_SettingsGamePlay>();
-        settings->SetDesignerAssets(&ballParam, &tubeParam);
+        // The board reads only the settings' designer assets: the component is neither injected
+        // nor started, so it fetches no remote values.
+        settings = scene.CreateObject("Settings")->AddComponent<_SettingsGamePlay>();
+        settings->set_enabled(false);
+        settings->SetDesignerAssets(dataPopupRate, &ballParam, &tubeParam);
         pool = game->AddComponent<_MyObjectPool>();
         effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
         effectTube->set_myObjectPool(pool);
@@ -248,6 +252,7 @@ protected:
     platform::Container container{&engine.scene()};
     platform::HeadlessHarness harness{engine};
     _DataInitGame initGame;
+    _DataPopupRate dataPopupRate;
     _BallSettingsParam ballParam;
     _TubeSettingsParam tubeParam;
     _DataSoundInGame sounds;
