@@ -1,5 +1,9 @@
 #include "startup/GameScene.h"
 
+#include "board/_EffectTube.h"
+#include "board/_MyObjectPool.h"
+#include "board/_UiInGamePlay.h"
+#include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
@@ -59,7 +63,8 @@ void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
 void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
     // _PlayerState
-    // _UiInGamePlay
+    platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
+    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     // _PopupInGame
     auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
     _ThemeInGame::CatalogueSizes catalogueSizes;
@@ -70,9 +75,15 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*canvasInGame);
     dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
     auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
-    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    settingsParamBall_ = _BallSettingsParam::Load(_BallSettingsParam::AssetPath());
+    settingsParamTube_ = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_, &settingsParamBall_, &settingsParamTube_);
     context.BindSceneComponent(*settingsGamePlay);
-    // _EffectTube
+    auto* effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
+    effectTube->set_myObjectPool(scene.CreateObject("ObjectPool")->AddComponent<_MyObjectPool>());
+    _TemplateEffectTubeFull::Register(platform::Resources::Default());
+    effectTube->set_prefabEffectTubeFull(platform::Resources::Default().LoadTemplate(_TemplateEffectTubeFull::kPath));
+    context.BindSceneComponent(*effectTube);
 }
 
 void GameScene::AddInstallers(platform::SceneContext& context) {
