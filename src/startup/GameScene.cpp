@@ -13,7 +13,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/save/JsonAssetFile.h"
 #include "presentation/_CanvasInGame.h"
-#include "presentation/templates/_EffectTemplates.h"
+#include "presentation/templates/_TemplateEffectCoin.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
 #include "startup/_DIFirebase.h"
@@ -39,7 +39,7 @@ void GameScene::Start() {
 
 void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
-    _EffectTemplates::Register(platform::Resources::Default());
+    _TemplateEffectCoin::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     AddInstallers(context);
