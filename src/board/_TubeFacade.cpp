@@ -9,11 +9,21 @@ constexpr float kDistanceBetweenTwoBall = 0.5f;
 }  // namespace
 
 void _TubeFacade::SetListBallCurrent() {
-    _listBallCurrentTube = parentListBall ? parentListBall->GetComponentsInChildren<_BallFacade>()
-                                          : std::vector<_BallFacade*>{};
+    _listBallCurrentTube.clear();
+    if (parentListBall)
+        for (_BallFacade* ball : parentListBall->GetComponentsInChildren<_BallFacade>()) _listBallCurrentTube.emplace_back(ball);
     SetListPosBall();
+    PlaceBalls();
+}
+
+void _TubeFacade::Start() {
+    SetListPosBall();
+    PlaceBalls();
+}
+
+void _TubeFacade::PlaceBalls() {
     for (size_t i = 0; i < _listBallCurrentTube.size() && i < _listPosBall.size(); ++i)
-        _listBallCurrentTube[i]->transform().set_position(_listPosBall[i]);
+        if (_BallFacade* ball = _listBallCurrentTube[i].get()) ball->transform().set_position(_listPosBall[i]);
 }
 
 void _TubeFacade::SetListPosBall() {

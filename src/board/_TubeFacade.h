@@ -20,8 +20,13 @@ public:
     int idTube() const { return _idTube; }
     void set_idTube(int value) { _idTube = value; }
 
-    const std::vector<_BallFacade*>& listBallCurrentTube() const { return _listBallCurrentTube; }
-    void set_listBallCurrentTube(std::vector<_BallFacade*> balls) { _listBallCurrentTube = std::move(balls); }
+    // The marker at the tube's mouth.
+    void set_headTube(platform::GameObject* headTube) { _headTube = headTube; }
+    platform::Vec3 posHeadTube() const { return _headTube ? _headTube->transform().position() : transform().position(); }
+    const std::vector<platform::Handle<_BallFacade>>& listBallCurrentTube() const { return _listBallCurrentTube; }
+    void set_listBallCurrentTube(std::vector<platform::Handle<_BallFacade>> balls) {
+        _listBallCurrentTube = std::move(balls);
+    }
     const std::vector<platform::Vec2>& listPosBall() const { return _listPosBall; }
 
     // The ball list becomes the active balls under parentListBall in hierarchy order; the slots
@@ -30,10 +35,15 @@ public:
     // One slot per unit of capacity above the bottom marker, slot 0 lowest.
     void SetListPosBall();
 
+    // Puts the listed balls (a tutorial template lists them) on their slots.
+    void Start() override;
+
 private:
     platform::GameObject* Bottom() const;
+    void PlaceBalls();
 
-    std::vector<_BallFacade*> _listBallCurrentTube;
+    platform::Handle<platform::GameObject> _headTube;
+    std::vector<platform::Handle<_BallFacade>> _listBallCurrentTube;
     std::vector<platform::Vec2> _listPosBall;
     int _maxNumBallInTube = 0;
     int _idTube = 0;
