@@ -13,7 +13,7 @@ struct _DataTemplateTube {
     platform::Vec2 sizeSpriteTube{80, 600};  // pixels
     float pixelsPerUnit = 100;
     float heightBodyTube = 0.44f;  // the body's vertical scale before a level sets its capacity
-    float posHeadTube = 3.8f;      // mouth marker, above the body's top edge
+    float posHeadTube = 4.0f;      // mouth marker, above the body's top edge
     float posBottomTube = -2.8f;   // bottom marker, just above the body's bottom edge
     platform::Vec2 sizeTapTube{1.0f, 7.6f};
     float offsetTapTube = 0.4f;  // the tap area's centre above the body's centre
