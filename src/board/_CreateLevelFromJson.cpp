@@ -29,16 +29,16 @@ void _CreateLevelFromJson::CreateListTubeInLevel(const std::vector<_DataTubeInLe
 void _CreateLevelFromJson::CreateTubeInLevel(const _DataTubeInLevel& data, platform::GameObject* parentListTubeInLevel,
                                              int numMaxBallInTube) {
     _MyObjectPool* pool = Pool();
-    if (!pool) {
-        platform::Log::Error("level building: the scene has no object pool; the tube is not built");
+    if (!pool || !_dataPrefab.prefabTubeRoot) {
+        platform::Log::Error("level building: no object pool in the scene or no tube template; the tube is not built");
         return;
     }
-    platform::GameObject* tube = pool->SpawnerPoolAutoInject(_dataPrefab.prefabTubeRoot, _listTubeInLevel,
+    platform::GameObject* tube = pool->SpawnerPoolAutoInject(*_dataPrefab.prefabTubeRoot, _listTubeInLevel,
                                                              parentListTubeInLevel);
     if (!tube) return;
     _TubeFacade* facade = tube->GetComponent<_TubeFacade>();
     if (!facade) {
-        platform::Log::Error(platform::Cat("level building: tube template ", _dataPrefab.prefabTubeRoot.path,
+        platform::Log::Error(platform::Cat("level building: tube template ", _dataPrefab.prefabTubeRoot->path,
                                            " has no tube component"));
         return;
     }
@@ -60,13 +60,16 @@ void _CreateLevelFromJson::CreateListBallInLevel(const std::vector<_DataBallInLe
 
 void _CreateLevelFromJson::CreateBallInLevel(const _DataBallInLevel& data, platform::GameObject* parentListBallInLevel) {
     _MyObjectPool* pool = Pool();
-    if (!pool) return;
+    if (!pool || !_dataPrefab.prefabBallRoot) {
+        platform::Log::Error("level building: no object pool in the scene or no ball template; the ball is not built");
+        return;
+    }
     platform::GameObject* ball =
-        pool->SpawnerPoolAutoInject(_dataPrefab.prefabBallRoot, _listBallInLevel, parentListBallInLevel);
+        pool->SpawnerPoolAutoInject(*_dataPrefab.prefabBallRoot, _listBallInLevel, parentListBallInLevel);
     if (!ball) return;
     _BallFacade* facade = ball->GetComponent<_BallFacade>();
     if (!facade) {
-        platform::Log::Error(platform::Cat("level building: ball template ", _dataPrefab.prefabBallRoot.path,
+        platform::Log::Error(platform::Cat("level building: ball template ", _dataPrefab.prefabBallRoot->path,
                                            " has no ball component"));
         return;
     }

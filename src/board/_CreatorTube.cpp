@@ -30,7 +30,7 @@ constexpr float kRowXWide[5][6] = {{-1.0f, 1.0f},
 int HalfRoundedUp(int n) { return (n + 1) / 2; }
 }  // namespace
 
-_CreatorTube::_CreatorTube(const platform::Template& prefabTube) : _prefabTube(prefabTube) {}
+_CreatorTube::_CreatorTube(const platform::Template* prefabTube) : _prefabTube(prefabTube) {}
 
 void _CreatorTube::SortListTube(int numMaxBallInTube, const std::vector<_TubeFacade*>& listTube) {
     const int n = static_cast<int>(listTube.size());
@@ -71,14 +71,18 @@ int _CreatorTube::SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& 
 
 platform::GameObject* _CreatorTube::GetTubeAdded(int numMaxBallInTube, platform::GameObject* paren, int idTube) {
     const float height = GetValueScaleHeightTubeToNumMaxBall(numMaxBallInTube);
-    platform::GameObject* tube = _GameInstaller::actionInstantiatePrefabInParent(_prefabTube, paren);
+    if (!_prefabTube) {
+        platform::Log::Error("extra tube: no tube template was given; no tube is added");
+        return nullptr;
+    }
+    platform::GameObject* tube = _GameInstaller::actionInstantiatePrefabInParent(*_prefabTube, paren);
     if (!tube) return nullptr;
     SetHeightBody(*tube, height);
     if (_TubeFacade* facade = tube->GetComponent<_TubeFacade>()) {
         facade->set_idTube(idTube);
         facade->set_maxNumBallInTube(numMaxBallInTube);
     } else {
-        platform::Log::Error(platform::Cat("tube template ", _prefabTube.path, " has no tube component"));
+        platform::Log::Error(platform::Cat("tube template ", _prefabTube->path, " has no tube component"));
     }
     return tube;
 }

@@ -15,10 +15,11 @@ class _TubeFacade;
 // row tubes stand left to right in list order. Only the tubes' own world positions change.
 class _CreatorTube {
 public:
-    using Dependencies = platform::Deps<const platform::Template&>;
+    using Dependencies = platform::Deps<const platform::Template*>;
 
-    // prefabTube: the tube template; its first child is the body, scaled to the capacity.
-    explicit _CreatorTube(const platform::Template& prefabTube);
+    // prefabTube: the tube template, a registered one that lives as long as the game; its
+    // first child is the body, scaled to the capacity.
+    explicit _CreatorTube(const platform::Template* prefabTube);
 
     void SortListTube(int numMaxBallInTube, const std::vector<_TubeFacade*>& listTube);
     // Puts tubeAdd's tube into the list where the rows stay as they were (the middle of the
@@ -44,5 +45,5 @@ private:
     void DivideRowListTube3(std::span<const float> arrValueY, int numTubeInLevel, std::span<_TubeFacade* const> listTube);
     static float RowX(int numTubeInARow, int index, bool isThreeRow);
 
-    platform::Template _prefabTube;
+    const platform::Template* _prefabTube;
 };

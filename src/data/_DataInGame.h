@@ -1,14 +1,109 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
-// The player's data between launches. Only the level number and the tutorial flag that level
-// choice reads are here, in memory; the saved records come with the player-data store.
+#include "data/LevelTut.h"
+#include "data/_DataInitGame.h"
+#include "data/_DataLevel.h"
+#include "data/_DataPopupSettings.h"
+#include "data/_DataTheme.h"
+#include "platform/di/Deps.h"
+#include "platform/engine/Handle.h"
+
+namespace platform {
+class Container;
+class SaveFile;
+}  // namespace platform
+class _ThemeInGame;
+
+// The player's data between launches: progress, coins, undos, gift bar, tutorial stage,
+// themes and settings switches. Three records are kept in memory and each one is written whole
+// to the default save file, under its key of _KeyDataInGame, as soon as one of its values
+// changes. Every launch resumes at the highest level reached.
+//
+// A stored record is read leniently: a missing or unusable member keeps its first-run value,
+// and a record that cannot be read at all is replaced by a first-run one (both logged).
 class _DataInGame {
 public:
-    bool isTutorial() const { return _numCurrentLevel < 3; }
-    std::int32_t numCurrentLevel() const { return _numCurrentLevel; }
-    void set_numCurrentLevel(std::int32_t value) { _numCurrentLevel = value; }
+    using Dependencies = platform::Deps<const _DataInitGame&>;
+
+    // Loads the three records, or creates and saves them with first-run values.
+    explicit _DataInGame(const _DataInitGame& dataInitGame);
+    _DataInGame(const _DataInGame&) = delete;
+    _DataInGame& operator=(const _DataInGame&) = delete;
+
+    void Inject(platform::Container& container);
+
+    // Theme record; the getters read the stored record.
+    bool isShowGiftIsBallId8() const;
+    void set_isShowGiftIsBallId8(bool value);
+    std::int32_t indexThemeBall() const;
+    void set_indexThemeBall(std::int32_t value);
+    std::int32_t indexThemeTube() const;
+    void set_indexThemeTube(std::int32_t value);
+    std::int32_t indexThemeBackGround() const;
+    void set_indexThemeBackGround(std::int32_t value);
+
+    // Progress record.
+    bool isTutorial() const { return _dataLevel.isTutorial; }
+    void set_isTutorial(bool value);
+    std::int32_t numCurrentLevel() const { return _dataLevel.numCurrentLevel; }
+    // Also raises numMaxLevelReach to the new level when it is higher.
+    void set_numCurrentLevel(std::int32_t value);
+    std::int32_t numMaxLevelReach() const { return _dataLevel.numMaxLevelReach; }
+    std::int32_t numCoin() const { return _dataLevel.numCoin; }
+    void set_numCoin(std::int32_t value);
+    std::int32_t numUndo() const { return _dataLevel.numUndo; }
+    void set_numUndo(std::int32_t value);
+    std::int32_t numTextProcessingBox() const { return _dataLevel.numTextProcessingBox; }
+    void set_numTextProcessingBox(std::int32_t value);
+    float numFloatProcessingBox() const { return _dataLevel.numFloatProcessingBox; }
+    // A value that is not a finite number is refused (logged): it could not be stored.
+    void set_numFloatProcessingBox(float value);
+    LevelTut levelTut() const { return _dataLevel._levelTut; }
+    void set_levelTut(LevelTut value);
+
+    // Settings record.
+    bool isSound() const { return _dataPopupSettings.isSound; }
+    void set_isSound(bool value);
+    bool isVirbate() const { return _dataPopupSettings.isVibrate; }
+    void set_isVirbate(bool value);
+    bool isShowRate() const { return _dataPopupSettings.isShowRate; }
+    void set_isShowRate(bool value);
+
+    // Owned lists are read here and changed only through the Add operations.
+    const _DataTheme& dataTheme() const { return _dataTheme; }
+    _DataInitGame& dataInitGame() { return _dataInitGame; }
+    const _DataInitGame& dataInitGame() const { return _dataInitGame; }
+
+    // Appends the theme to its owned list (even if already owned), saves, and tells whether
+    // every theme of that kind is now owned.
+    bool AddThemeBallUsed(std::int32_t index);
+    bool AddThemeTubeUsed(std::int32_t index);
+    bool AddThemeBackGroundUsed(std::int32_t index);
+
+    void ResetNumUndo();
+    void SaveDataTheme();
 
 private:
-    std::int32_t _numCurrentLevel = 0;
+    void LoadDataTheme();
+    void LoadDataLevel();
+    void LoadDataPopupSettings();
+    // Checks a loaded progress record; values no level could have fall back to first-run ones.
+    void RepairDataLevel();
+    // Fills record from the stored one; false when none could be read (record is then untouched).
+    template <class Record>
+    bool LoadRecord(std::string_view key, Record& record) const;
+    // The stored theme record, read on top of the in-memory one.
+    _DataTheme StoredDataTheme() const;
+    void SaveDataLevel();
+    void SaveDataPopupSettings();
+    const _ThemeInGame* themeInGame() const;
+
+    _DataTheme _dataTheme;
+    _DataLevel _dataLevel;
+    _DataInitGame _dataInitGame;
+    _DataPopupSettings _dataPopupSettings;
+    platform::Handle<_ThemeInGame> _themeInGame;
+    platform::SaveFile& _saveFile;
 };

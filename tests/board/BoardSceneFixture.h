@@ -5,7 +5,6 @@
 #include "board/_CreateLevelFromJson.h"
 #include "board/_CreatorLevel.h"
 #include "board/_CreatorTube.h"
-#include "board/_DataPrefabCreateLevel.h"
 #include "board/_FileLevel.h"
 #include "board/_Level.h"
 #include "board/_MyObjectPool.h"
@@ -19,10 +18,14 @@
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/save/DataFolder.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/TempFolder.h"
+#include "startup/_DataPrefabCreateLevel.h"
 #include "startup/_GameInstaller.h"
 
 // A board scene on the manual clock: a camera, the object pool and the selection state in the
-// scene; player data, level choice, level building and the layout bound in the container, the
+// scene; player data (in a fresh data folder), level choice, level building and the layout bound in the container, the
 // object-creation functions set, and the board's templates registered in their own resources.
 // Packs are read from packResources with the list fileLevel.
 class BoardScene {
@@ -31,10 +34,11 @@ public:
                         const platform::Resources& packResources = platform::Resources::Default())
         : installer_(std::make_unique<Installer>(*this, std::move(fileLevel), packResources)) {
         _BoardTemplates::Register(templates);
-        prefabInstaller_ = std::make_unique<_DataPrefabCreateLevel>(_BoardTemplates::Prefab(templates));
+        prefabInstaller_._prefab = {templates.LoadTemplate(_BoardTemplates::kPathBall),
+                                    templates.LoadTemplate(_BoardTemplates::kPathTube)};
         SetObjectCreation();
         context.AddInstaller(*installer_);
-        context.AddInstaller(*prefabInstaller_);
+        context.AddInstaller(prefabInstaller_);
         context.Run([this](platform::SceneContext& c) {
             platform::GameObject* camera = engine.scene().CreateObject("Main Camera");
             camera->set_tag(platform::Camera::kMainCameraTag);
@@ -48,6 +52,7 @@ public:
         context.container().Inject(*installer_->creatorLevel);
     }
     ~BoardScene() {
+        platform::DataFolder::Use(previousFolder_);
         _GameInstaller::actionLoadPrefabInResource = nullptr;
         _GameInstaller::actionInstantiatePrefab = nullptr;
         _GameInstaller::actionInstantiatePrefabInParent = nullptr;
@@ -61,14 +66,27 @@ public:
         return level.GetComponent<_Level>()->listTubeInLevel();
     }
 
+    TempFolder dataFolder;
+
+private:
+    // The player data's save file follows the fresh data folder.
+    std::filesystem::path OpenSaveFile() {
+        const std::filesystem::path previous = platform::DataFolder::Current();
+        platform::DataFolder::Use(dataFolder.path());
+        platform::SaveFile::Default().Open(dataFolder / platform::SaveFile::kFileName);
+        return previous;
+    }
+    std::filesystem::path previousFolder_ = OpenSaveFile();
+
+public:
     platform::Engine engine;
     platform::Resources templates{"/nonexistent"};
-    _DataInGame dataInGame;
+    _DataInGame dataInGame{_DataInitGame{}};
 
 private:
     class Installer;
     std::unique_ptr<Installer> installer_;
-    std::unique_ptr<_DataPrefabCreateLevel> prefabInstaller_;
+    _DataPrefabCreateLevel prefabInstaller_;
 
 public:
     platform::SceneContext context{engine.scene()};
@@ -83,7 +101,7 @@ private:
             : scene_(scene), fileLevel_(std::move(fileLevel)), packs_(packs) {}
         void InstallBindings() override {
             container().Bind<_DataInGame>().FromInstance(scene_.dataInGame);
-            container().Bind<_CreatorTube>().WithArguments(*scene_.templates.LoadTemplate(_BoardTemplates::kPathTube));
+            container().Bind<_CreatorTube>().WithArguments(scene_.templates.LoadTemplate(_BoardTemplates::kPathTube));
             container().Bind<_CreateLevelFromJson>();
             creatorLevel = std::make_unique<_CreatorLevel>(fileLevel_, packs_);
             container().Bind<_CreatorLevel>().FromInstance(*creatorLevel);
@@ -98,7 +116,7 @@ private:
 
     void SetObjectCreation() {
         platform::Container& container = context.container();
-        _GameInstaller::actionLoadPrefabInResource = [this](std::string_view path) { return templates.LoadTemplate(path); };
+        _GameInstaller::actionLoadPrefabInResource = [this](const std::string& path) { return templates.LoadTemplate(path); };
         _GameInstaller::actionInstantiatePrefab = [&container](const platform::Template& t) {
             return container.InstantiatePrefab(t);
         };

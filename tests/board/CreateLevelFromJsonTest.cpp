@@ -81,14 +81,13 @@ TEST_F(CreateLevelFromJsonTest, EveryLevelGetsNewTubesAndBalls) {
 }
 
 TEST_F(CreateLevelFromJsonTest, TubeTemplateWithoutABallHolderGetsANewOne) {
-    _DataPrefabCreateLevel::Prefab prefab = _BoardTemplates::Prefab(scene.templates);
-    prefab.prefabTubeRoot.build = [](platform::Scene& s, platform::GameObject* parent) {
-        platform::GameObject* tube = s.CreateObject("BareTube", parent);
-        s.CreateObject("Body", tube);
-        tube->AddComponent<_TubeFacade>();
-        return tube;
-    };
-    _CreateLevelFromJson builder(prefab);
+    const platform::Template bareTube{"Test/BareTube", [](platform::Scene& s, platform::GameObject* parent) {
+                                          platform::GameObject* tube = s.CreateObject("BareTube", parent);
+                                          s.CreateObject("Body", tube);
+                                          tube->AddComponent<_TubeFacade>();
+                                          return tube;
+                                      }};
+    _CreateLevelFromJson builder({scene.templates.LoadTemplate(_BoardTemplates::kPathBall), &bareTube});
     const auto tubes = Build({4, {Tube({100, 0}, {_IdOfBall::Ball3, _IdOfBall::Ball4})}}, builder);
     ASSERT_EQ(tubes.size(), 1u);
     platform::GameObject& tube = tubes[0]->gameObject();

@@ -48,7 +48,7 @@ protected:
     }
 
     platform::Engine engine;
-    _CreatorTube creator{platform::Template{}};
+    _CreatorTube creator{nullptr};
 };
 
 const std::vector<float> kNarrow2{-0.8f, 0.8f};
@@ -197,7 +197,7 @@ TEST_F(CreatorTubeTest, ExtraTubeIsBuiltUnderTheParentWithItsIdAndHeight) {
     _GameInstaller::actionInstantiatePrefabInParent = [](const platform::Template& t, platform::GameObject* parent) {
         return platform::Engine::Current().scene().Instantiate(t, parent);
     };
-    _CreatorTube withPrefab(prefab);
+    _CreatorTube withPrefab(&prefab);
     platform::GameObject* root = engine.scene().CreateObject("level");
 
     platform::GameObject* added = withPrefab.GetTubeAdded(5, root, 8);

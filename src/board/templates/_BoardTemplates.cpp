@@ -1,7 +1,5 @@
 #include "board/templates/_BoardTemplates.h"
 
-#include <cassert>
-
 #include "board/_CreatorLevel.h"
 #include "board/templates/_DataLevelTutorial.h"
 #include "board/templates/_TemplateBall.h"
@@ -9,6 +7,7 @@
 #include "board/templates/_TemplateTube.h"
 
 void _BoardTemplates::Register(platform::Resources& resources) {
+    if (resources.LoadTemplate(kPathTube)) return;
     const _DataTemplateTube tube = _DataTemplateTube::Load(_DataTemplateTube::AssetPath());
     const _DataTemplateBall ball = _DataTemplateBall::Load(_DataTemplateBall::AssetPath());
     resources.RegisterTemplate(kPathTube, [tube](platform::Scene& scene, platform::GameObject* parent) {
@@ -24,11 +23,4 @@ void _BoardTemplates::Register(platform::Resources& resources) {
                                        return _TemplateLevelTutorial::Build(scene, parent, board, tube, ball);
                                    });
     }
-}
-
-_DataPrefabCreateLevel::Prefab _BoardTemplates::Prefab(const platform::Resources& resources) {
-    const platform::Template* ball = resources.LoadTemplate(kPathBall);
-    const platform::Template* tube = resources.LoadTemplate(kPathTube);
-    assert(ball && tube && "the board's templates are registered first");
-    return {*ball, *tube};
 }

@@ -1,16 +1,14 @@
 #pragma once
-#include "board/_DataPrefabCreateLevel.h"
 #include "platform/engine/Resources.h"
 
 // The board's templates under their resource paths: one tube, one ball, and the three tutorial
 // levels ("Tutorial/Level_Tutorial", "Tutorial/Level_0", "Tutorial/Level_1"). Their designer
-// data is read once, when they are registered.
+// data is read when they are registered; templates already registered are kept, so a second
+// scene in the same process does not register them again.
 class _BoardTemplates {
 public:
-    static constexpr const char* kPathTube = "Board/Tube";
-    static constexpr const char* kPathBall = "Board/Ball";
+    static constexpr const char* kPathTube = "Prefabs/TubeRoot";
+    static constexpr const char* kPathBall = "Prefabs/BallRoot";
 
     static void Register(platform::Resources& resources);
-    // The record level building spawns from; both templates must be registered.
-    static _DataPrefabCreateLevel::Prefab Prefab(const platform::Resources& resources);
 };

@@ -44,6 +44,13 @@ public:
         return bindings_.contains(std::type_index(typeid(T)));
     }
 
+    // True once the single instance of T exists, made or given; it is not made by asking.
+    template <class T>
+    bool HasInstance() const {
+        auto found = bindings_.find(std::type_index(typeid(T)));
+        return found != bindings_.end() && found->second->instance != nullptr;
+    }
+
     // The single instance of T, made now if it does not exist yet.
     template <class T>
     T& Resolve() {

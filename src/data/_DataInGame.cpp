@@ -1,0 +1,180 @@
+#include "data/_DataInGame.h"
+
+#include <cmath>
+
+#include "data/_KeyDataInGame.h"
+#include "data/_ThemeInGame.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/save/SaveFile.h"
+
+namespace {
+constexpr std::int32_t kTutorialLevels = 3;
+}
+
+_DataInGame::_DataInGame(const _DataInitGame& dataInitGame)
+    : _dataInitGame(dataInitGame), _saveFile(platform::SaveFile::Default()) {
+    LoadDataTheme();
+    LoadDataLevel();
+    LoadDataPopupSettings();
+}
+
+void _DataInGame::Inject(platform::Container& container) { _themeInGame = &container.Resolve<_ThemeInGame>(); }
+
+template <class Record>
+bool _DataInGame::LoadRecord(std::string_view key, Record& record) const {
+    if (!_saveFile.KeyExists(key)) return false;
+    if (_saveFile.GetRecord(key, record)) return true;
+    platform::Log::Error(platform::Cat("player data: \"", key, "\" in ", _saveFile.path().string(),
+                                       " cannot be read as a record; it starts again from first-run values"));
+    return false;
+}
+
+void _DataInGame::LoadDataTheme() {
+    const char* key = _KeyDataInGame::KEY_SAVE_DATA_THEME;
+    // The theme getters read the stored record, so a repaired one is stored at once.
+    if (!LoadRecord(key, _dataTheme) || _saveFile.GetJson(key) != platform::JsonWriter::ToJson(_dataTheme))
+        SaveDataTheme();
+}
+
+void _DataInGame::LoadDataLevel() {
+    _dataLevel = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
+    if (LoadRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel)) {
+        RepairDataLevel();
+        // Resume at the highest level reached; the file keeps its level until the next save.
+        if (_dataLevel.numMaxLevelReach > 0) {
+            _dataLevel.numCurrentLevel = _dataLevel.numMaxLevelReach;
+        } else {
+            _dataLevel.numMaxLevelReach = _dataLevel.numCurrentLevel;
+            SaveDataLevel();
+        }
+    } else {
+        SaveDataLevel();
+    }
+    _dataLevel.isTutorial = _dataLevel.numCurrentLevel < kTutorialLevels;
+}
+
+void _DataInGame::RepairDataLevel() {
+    const _DataLevel firstRun = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
+    auto repair = [this](const char* field, auto& value, auto fallback) {
+        platform::Log::Error(platform::Cat("player data: \"", _KeyDataInGame::KEY_SAVE_DATA_LEVEL, "\" ", field,
+                                           " in ", _saveFile.path().string(),
+                                           " is out of range; it takes its first-run value"));
+        value = fallback;
+    };
+    if (_dataLevel.numCurrentLevel < 0) repair("numCurrentLevel", _dataLevel.numCurrentLevel, firstRun.numCurrentLevel);
+    if (_dataLevel.numMaxLevelReach < 0)
+        repair("numMaxLevelReach", _dataLevel.numMaxLevelReach, firstRun.numMaxLevelReach);
+    if (_dataLevel._levelTut > LevelTut::End) repair("_levelTut", _dataLevel._levelTut, firstRun._levelTut);
+}
+
+void _DataInGame::LoadDataPopupSettings() {
+    if (!LoadRecord(_KeyDataInGame::KYE_SAVE_DATA_POPUP_SETTINGS, _dataPopupSettings)) SaveDataPopupSettings();
+}
+
+_DataTheme _DataInGame::StoredDataTheme() const {
+    _DataTheme stored = _dataTheme;
+    _saveFile.GetRecord(_KeyDataInGame::KEY_SAVE_DATA_THEME, stored);
+    return stored;
+}
+
+void _DataInGame::SaveDataTheme() { _saveFile.SetRecord(_KeyDataInGame::KEY_SAVE_DATA_THEME, _dataTheme); }
+void _DataInGame::SaveDataLevel() { _saveFile.SetRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel); }
+void _DataInGame::SaveDataPopupSettings() {
+    _saveFile.SetRecord(_KeyDataInGame::KYE_SAVE_DATA_POPUP_SETTINGS, _dataPopupSettings);
+}
+
+bool _DataInGame::isShowGiftIsBallId8() const { return StoredDataTheme().isShowGiftIsBallId8; }
+void _DataInGame::set_isShowGiftIsBallId8(bool value) {
+    _dataTheme.isShowGiftIsBallId8 = value;
+    SaveDataTheme();
+}
+std::int32_t _DataInGame::indexThemeBall() const { return StoredDataTheme().indexThemeBall; }
+void _DataInGame::set_indexThemeBall(std::int32_t value) {
+    _dataTheme.indexThemeBall = value;
+    SaveDataTheme();
+}
+std::int32_t _DataInGame::indexThemeTube() const { return StoredDataTheme().indexThemeTube; }
+void _DataInGame::set_indexThemeTube(std::int32_t value) {
+    _dataTheme.indexThemeTube = value;
+    SaveDataTheme();
+}
+std::int32_t _DataInGame::indexThemeBackGround() const { return StoredDataTheme().indexThemeBackGround; }
+void _DataInGame::set_indexThemeBackGround(std::int32_t value) {
+    _dataTheme.indexThemeBackGround = value;
+    SaveDataTheme();
+}
+
+void _DataInGame::set_isTutorial(bool value) {
+    _dataLevel.isTutorial = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_numCurrentLevel(std::int32_t value) {
+    _dataLevel.numCurrentLevel = value;
+    if (_dataLevel.numMaxLevelReach < value) _dataLevel.numMaxLevelReach = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_numCoin(std::int32_t value) {
+    _dataLevel.numCoin = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_numUndo(std::int32_t value) {
+    _dataLevel.numUndo = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_numTextProcessingBox(std::int32_t value) {
+    _dataLevel.numTextProcessingBox = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_numFloatProcessingBox(float value) {
+    if (!std::isfinite(value)) {
+        platform::Log::Error("player data: numFloatProcessingBox refused a value that is not a finite number");
+        return;
+    }
+    _dataLevel.numFloatProcessingBox = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_levelTut(LevelTut value) {
+    _dataLevel._levelTut = value;
+    SaveDataLevel();
+}
+
+void _DataInGame::set_isSound(bool value) {
+    _dataPopupSettings.isSound = value;
+    SaveDataPopupSettings();
+}
+void _DataInGame::set_isVirbate(bool value) {
+    _dataPopupSettings.isVibrate = value;
+    SaveDataPopupSettings();
+}
+void _DataInGame::set_isShowRate(bool value) {
+    _dataPopupSettings.isShowRate = value;
+    SaveDataPopupSettings();
+}
+
+const _ThemeInGame* _DataInGame::themeInGame() const {
+    const _ThemeInGame* theme = _themeInGame.get();
+    if (!theme) platform::Log::Error("player data: no theme catalogue to check owned themes against");
+    return theme;
+}
+
+bool _DataInGame::AddThemeBallUsed(std::int32_t index) {
+    _dataTheme.listThemeBallUsed.push_back(index);
+    SaveDataTheme();
+    const _ThemeInGame* theme = themeInGame();
+    return theme && theme->IsUserHasAllThemeBall();
+}
+bool _DataInGame::AddThemeTubeUsed(std::int32_t index) {
+    _dataTheme.listThemeTubeUsed.push_back(index);
+    SaveDataTheme();
+    const _ThemeInGame* theme = themeInGame();
+    return theme && theme->IsUserHasAllThemeTube();
+}
+bool _DataInGame::AddThemeBackGroundUsed(std::int32_t index) {
+    _dataTheme.listThemeBackGroundUsed.push_back(index);
+    SaveDataTheme();
+    const _ThemeInGame* theme = themeInGame();
+    return theme && theme->IsUserHasAllThemeBackGround();
+}
+
+void _DataInGame::ResetNumUndo() { set_numUndo(_dataInitGame.numMaxUndo); }

@@ -1,0 +1,95 @@
+#include "startup/GameScene.h"
+
+#include "board/_MyObjectPool.h"
+#include "board/_PlayerState.h"
+#include "board/templates/_BoardTemplates.h"
+#include "data/_ThemeInGame.h"
+#include "platform/engine/2d/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/save/JsonAssetFile.h"
+#include "startup/_DIAds.h"
+#include "startup/_DICreatorTubeInstaller.h"
+#include "startup/_DIFirebase.h"
+#include "startup/_GameInstaller.h"
+
+namespace {
+// The view the camera and canvas fitting start from: a portrait phone screen.
+constexpr float kCameraOrthographicSize = 5;
+constexpr float kCameraDistance = -10;
+constexpr platform::Vec2 kCanvasReferenceResolution{1080, 1920};
+constexpr float kCanvasMatchWidthOrHeight = 0.5f;
+}  // namespace
+
+GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
+
+std::filesystem::path GameScene::DesignerDataPath(const char* fileName) {
+    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / fileName;
+}
+
+void GameScene::Start() {
+    context_.Run([this](platform::SceneContext& context) { BuildScene(context); });
+}
+
+void GameScene::BuildScene(platform::SceneContext& context) {
+    // Templates are registered here, before the designer data that names them is read.
+    _BoardTemplates::Register(platform::Resources::Default());
+    BuildCameraAndCanvas(context.scene());
+    AddSceneComponents(context);
+    AddInstallers(context);
+}
+
+void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
+    platform::GameObject* camera = scene.CreateObject(kMainCameraName);
+    camera->set_tag(platform::Camera::kMainCameraTag);
+    camera->transform().set_position({0, 0, kCameraDistance});
+    camera->AddComponent<platform::Camera>()->set_orthographicSize(kCameraOrthographicSize);
+
+    platform::GameObject* canvas = scene.CreateObject(kCanvasName);
+    canvas->AddComponent<platform::Canvas>();
+    auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
+    scaler->set_referenceResolution(kCanvasReferenceResolution);
+    scaler->set_matchWidthOrHeight(kCanvasMatchWidthOrHeight);
+}
+
+// The scene components that services and other components receive, each bound as its single
+// instance, in this order.
+void GameScene::AddSceneComponents(platform::SceneContext& context) {
+    platform::Scene& scene = context.scene();
+    platform::GameObject* board = scene.CreateObject("Board");
+    board->AddComponent<_MyObjectPool>();
+    context.BindSceneComponent(*board->AddComponent<_PlayerState>());
+    // _UiInGamePlay
+    // _PopupInGame
+    auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
+    _ThemeInGame::CatalogueSizes catalogueSizes;
+    platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
+    themeInGame->SetCatalogueSizes(catalogueSizes);
+    context.BindSceneComponent(*themeInGame);
+    // _CanvasInGame
+    // _SettingsGamePlay
+    // _EffectTube
+}
+
+void GameScene::AddInstallers(platform::SceneContext& context) {
+    platform::GameObject* installers = context.scene().CreateObject(kInstallersName);
+
+    auto* gameInstaller = installers->AddComponent<_GameInstaller>();
+    gameInstaller->_dataInitGame = _DataInitGame::Load(_DataInitGame::AssetPath());
+    // A pack list that fails its checks is logged by its reader; the game then has no packs.
+    gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
+    context.AddInstaller(*gameInstaller);
+
+    auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();
+    creatorTubeInstaller->LoadPrefabTube(_DICreatorTubeInstaller::AssetPath());
+    context.AddInstaller(*creatorTubeInstaller);
+
+    context.AddInstaller(*installers->AddComponent<_DIAds>());
+    context.AddInstaller(*installers->AddComponent<_DIFirebase>());
+
+    dataPrefabCreateLevel_.LoadPrefab(_DataPrefabCreateLevel::AssetPath());
+    context.AddInstaller(dataPrefabCreateLevel_);
+    scriptableAdsID_.Load(_ScriptableAdsID::AssetPath());
+    context.AddInstaller(scriptableAdsID_);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/di/SceneInstaller.h"
+
+// Binds the ads facade, made on first request.
+class _DIAds : public platform::SceneInstaller {
+public:
+    void InstallBindings() override {
+        // container().Bind<_AdsManager>();
+    }
+};

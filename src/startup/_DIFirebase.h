@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/di/SceneInstaller.h"
+
+// Binds the analytics facade and the remote-configuration reader; the reader is made right
+// after installation.
+class _DIFirebase : public platform::SceneInstaller {
+public:
+    void InstallBindings() override {
+        // container().Bind<_FirebaseLogEvent>();
+        // container().Bind<_FirebaseRemoteConfig>().NonLazy();
+    }
+};

@@ -1,0 +1,235 @@
+#include "data/_DataInGame.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/PlayerDataFixture.h"
+#include "platform/core/Log.h"
+#include "platform/save/AtomicFile.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+using Keys = _KeyDataInGame;
+
+class DataInGameTest : public PlayerDataFixture {};
+
+_DataLevel StoredProgress(std::int32_t current, std::int32_t maxReach) {
+    _DataLevel level = _DataLevel::FirstRun(3);
+    level.numCurrentLevel = current;
+    level.numMaxLevelReach = maxReach;
+    level.numCoin = 250;
+    return level;
+}
+}  // namespace
+
+TEST_F(DataInGameTest, FirstRunSavesTheThreeRecordsWithFirstRunValues) {
+    _DataInGame data(initGame);
+
+    _DataLevel expectedLevel;
+    expectedLevel.numUndo = 7;
+    EXPECT_EQ(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME), _DataTheme{});
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL), expectedLevel);
+    EXPECT_EQ(OnDisk<_DataPopupSettings>(Keys::KYE_SAVE_DATA_POPUP_SETTINGS), _DataPopupSettings{});
+    EXPECT_THAT(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME).listThemeBackGroundUsed, ElementsAre(0, 1));
+
+    // The tutorial flag follows the level in memory; the stored copy catches up at its next save.
+    EXPECT_TRUE(data.isTutorial());
+    EXPECT_FALSE(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).isTutorial);
+    EXPECT_EQ(data.numUndo(), 7);
+    EXPECT_TRUE(data.isSound() && data.isVirbate() && data.isShowRate());
+}
+
+struct ResumeCase {
+    std::int32_t storedCurrent, storedMaxReach;
+    std::int32_t current, maxReach;
+    bool tutorial;
+    bool savedAtLoad;
+};
+
+class DataInGameResumeTest : public PlayerDataFixture, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(DataInGameResumeTest, ResumesAtTheHighestLevelReached) {
+    const ResumeCase& c = GetParam();
+    Store(Keys::KEY_SAVE_DATA_THEME, _DataTheme{});
+    Store(Keys::KYE_SAVE_DATA_POPUP_SETTINGS, _DataPopupSettings{});
+    Store(Keys::KEY_SAVE_DATA_LEVEL, StoredProgress(c.storedCurrent, c.storedMaxReach));
+    const std::string before = TempFolder::ReadText(savePath());
+
+    _DataInGame data(initGame);
+
+    EXPECT_EQ(data.numCurrentLevel(), c.current);
+    EXPECT_EQ(data.numMaxLevelReach(), c.maxReach);
+    EXPECT_EQ(data.isTutorial(), c.tutorial);
+    EXPECT_EQ(data.numCoin(), 250);
+    const _DataLevel stored = OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL);
+    if (c.savedAtLoad) {
+        EXPECT_EQ(stored.numMaxLevelReach, c.maxReach);
+    } else {
+        EXPECT_EQ(TempFolder::ReadText(savePath()), before) << "nothing is written at load";
+        EXPECT_EQ(stored.numCurrentLevel, c.storedCurrent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTable, DataInGameResumeTest,
+                         ::testing::Values(ResumeCase{7, 0, 7, 7, false, true},    // never raised: raised at load
+                                           ResumeCase{4, 12, 12, 12, false, false},  // back to the highest
+                                           ResumeCase{1, 0, 1, 1, true, true},
+                                           ResumeCase{2, 2, 2, 2, true, false},
+                                           ResumeCase{3, 3, 3, 3, false, false}));
+
+TEST_F(DataInGameTest, CurrentLevelRaisesTheHighestLevelOnlyUpwards) {
+    Store(Keys::KEY_SAVE_DATA_LEVEL, StoredProgress(4, 12));
+    _DataInGame data(initGame);
+
+    data.set_numCurrentLevel(2);
+    EXPECT_EQ(data.numMaxLevelReach(), 12);
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numCurrentLevel, 2);
+    data.set_numCurrentLevel(13);
+    EXPECT_EQ(data.numMaxLevelReach(), 13);
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numMaxLevelReach, 13);
+}
+
+struct SetterCase {
+    const char* name;
+    std::function<void(_DataInGame&)> set;
+    std::function<bool(const _DataInGame&)> holds;
+};
+
+TEST_F(DataInGameTest, EverySetterPersistsAcrossANewStoreOnTheSameFile) {
+    const std::vector<SetterCase> cases = {
+        {"isShowGiftIsBallId8", [](auto& d) { d.set_isShowGiftIsBallId8(true); },
+         [](auto& d) { return d.isShowGiftIsBallId8(); }},
+        {"indexThemeBall", [](auto& d) { d.set_indexThemeBall(4); }, [](auto& d) { return d.indexThemeBall() == 4; }},
+        {"indexThemeTube", [](auto& d) { d.set_indexThemeTube(2); }, [](auto& d) { return d.indexThemeTube() == 2; }},
+        {"indexThemeBackGround", [](auto& d) { d.set_indexThemeBackGround(5); },
+         [](auto& d) { return d.indexThemeBackGround() == 5; }},
+        {"numCurrentLevel", [](auto& d) { d.set_numCurrentLevel(41); },
+         [](auto& d) { return d.numCurrentLevel() == 41 && d.numMaxLevelReach() == 41; }},
+        {"numCoin", [](auto& d) { d.set_numCoin(1234); }, [](auto& d) { return d.numCoin() == 1234; }},
+        {"numUndo", [](auto& d) { d.set_numUndo(1); }, [](auto& d) { return d.numUndo() == 1; }},
+        {"numTextProcessingBox", [](auto& d) { d.set_numTextProcessingBox(60); },
+         [](auto& d) { return d.numTextProcessingBox() == 60; }},
+        {"numFloatProcessingBox", [](auto& d) { d.set_numFloatProcessingBox(0.6f); },
+         [](auto& d) { return d.numFloatProcessingBox() == 0.6f; }},
+        {"levelTut", [](auto& d) { d.set_levelTut(LevelTut::Level1); },
+         [](auto& d) { return d.levelTut() == LevelTut::Level1; }},
+        {"isSound", [](auto& d) { d.set_isSound(false); }, [](auto& d) { return !d.isSound(); }},
+        {"isVirbate", [](auto& d) { d.set_isVirbate(false); }, [](auto& d) { return !d.isVirbate(); }},
+        {"isShowRate", [](auto& d) { d.set_isShowRate(false); }, [](auto& d) { return !d.isShowRate(); }},
+        {"ResetNumUndo", [](auto& d) { d.set_numUndo(0), d.ResetNumUndo(); }, [](auto& d) { return d.numUndo() == 7; }},
+    };
+    for (const SetterCase& c : cases) {
+        {
+            _DataInGame data(initGame);
+            c.set(data);
+        }
+        ReloadFromDisk();
+        _DataInGame next(initGame);
+        EXPECT_TRUE(c.holds(next)) << c.name;
+    }
+}
+
+TEST_F(DataInGameTest, TutorialFlagIsStoredButFollowsTheLevelAtLoad) {
+    _DataInGame data(initGame);
+    data.set_isTutorial(false);
+    EXPECT_FALSE(data.isTutorial());
+    EXPECT_FALSE(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).isTutorial);
+    data.set_numCurrentLevel(1);
+    EXPECT_FALSE(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).isTutorial);
+
+    ReloadFromDisk();
+    EXPECT_TRUE(_DataInGame(initGame).isTutorial());
+}
+
+TEST_F(DataInGameTest, UnstorableGiftBarFillIsRefused) {
+    _DataInGame data(initGame);
+    data.set_numFloatProcessingBox(0.25f);
+    data.set_numFloatProcessingBox(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(data.numFloatProcessingBox(), 0.25f);
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numFloatProcessingBox, 0.25f);
+}
+
+TEST_F(DataInGameTest, CutShortSaveFileResumesFromItsBackupAndIsKept) {
+    {
+        _DataInGame data(initGame);
+        data.set_numCurrentLevel(30);
+        data.set_numCoin(900);
+        data.set_isSound(false);
+    }
+    // A later write was cut short by something outside the game (the writes themselves are atomic).
+    const std::string good = TempFolder::ReadText(savePath());
+    std::filesystem::copy_file(savePath(), platform::AtomicFile::BackupPath(savePath()),
+                               std::filesystem::copy_options::overwrite_existing);
+    TempFolder::WriteText(savePath(), good.substr(0, good.size() / 2));
+    ReloadFromDisk();
+
+    _DataInGame data(initGame);
+    EXPECT_EQ(data.numCurrentLevel(), 30);
+    EXPECT_EQ(data.numCoin(), 900);
+    EXPECT_FALSE(data.isSound());
+    EXPECT_EQ(TempFolder::ReadText(platform::AtomicFile::CorruptPath(savePath(), 1)), good.substr(0, good.size() / 2));
+}
+
+TEST_F(DataInGameTest, UnreadableSaveFileWithoutBackupStartsAFirstRunAndIsKept) {
+    TempFolder::WriteText(savePath(), "{\"keyDataLevel\": {\"type\": \"json\", \"va");
+    ReloadFromDisk();
+
+    _DataInGame data(initGame);
+    EXPECT_EQ(data.numCurrentLevel(), 0);
+    EXPECT_EQ(data.numUndo(), 7);
+    EXPECT_TRUE(OnDiskHasKey(Keys::KEY_SAVE_DATA_LEVEL));
+    EXPECT_TRUE(std::filesystem::exists(platform::AtomicFile::CorruptPath(savePath(), 1)));
+}
+
+TEST_F(DataInGameTest, BadRecordOrFieldTakesFirstRunValuesAndLeavesTheRestIntact) {
+    _DataTheme theme;
+    theme.indexThemeBall = 3;
+    theme.listThemeBallUsed = {0, 3};
+    Store(Keys::KEY_SAVE_DATA_THEME, theme);
+    platform::SaveFile(folder.path()).SetInt("numLevelStartCounter", 17);  // another service's key
+    {
+        platform::SaveFile raw(folder.path());
+        raw.SetJson(Keys::KYE_SAVE_DATA_POPUP_SETTINGS, "not a record");
+        nlohmann::ordered_json level = platform::JsonWriter::ToJson(StoredProgress(9, 9));
+        level["numCoin"] = "lots";
+        level["_levelTut"] = 9;
+        raw.SetJson(Keys::KEY_SAVE_DATA_LEVEL, level);
+    }
+    ReloadFromDisk();
+    platform::Log::StartRecording();
+
+    _DataInGame data(initGame);
+
+    const std::vector<std::string> logged = platform::Log::StopRecording();
+    EXPECT_EQ(data.indexThemeBall(), 3);
+    EXPECT_THAT(data.dataTheme().listThemeBallUsed, ElementsAre(0, 3));
+    EXPECT_EQ(data.numCurrentLevel(), 9);
+    EXPECT_EQ(data.numCoin(), 0);
+    EXPECT_EQ(data.levelTut(), LevelTut::Begin);
+    EXPECT_EQ(OnDisk<_DataPopupSettings>(Keys::KYE_SAVE_DATA_POPUP_SETTINGS), _DataPopupSettings{});
+    EXPECT_EQ(platform::SaveFile(folder.path()).GetInt("numLevelStartCounter"), 17);
+    for (const char* named : {"keyDataPopupSettings", "numCoin", "_levelTut"})
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                                [&](const std::string& line) { return line.find(named) != std::string::npos; }))
+            << named;
+}
+
+TEST_F(DataInGameTest, RepairedThemeRecordIsStoredSoItsGettersReadTheRepair) {
+    nlohmann::ordered_json theme = platform::JsonWriter::ToJson(_DataTheme{});
+    theme["indexThemeBall"] = "seven";
+    theme["indexThemeTube"] = 2;
+    platform::SaveFile(folder.path()).SetJson(Keys::KEY_SAVE_DATA_THEME, theme);
+    ReloadFromDisk();
+
+    _DataInGame data(initGame);
+    platform::Log::StartRecording();
+    EXPECT_EQ(data.indexThemeBall(), 0);
+    EXPECT_EQ(data.indexThemeTube(), 2);
+    EXPECT_TRUE(platform::Log::StopRecording().empty());
+    EXPECT_EQ(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME).indexThemeTube, 2);
+}
