@@ -1,12 +1,12 @@
 // Reading a level pack: the container's read against OpenSSL's own decrypt of the same bytes
 // followed by a plain JSON parse of the decrypted document.
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
+#include "RawDecrypt.h"
 #include "platform/save/AesContainer.h"
 
 using platform::AesContainer;
@@ -42,33 +42,16 @@ const AesContainer::Bytes& PackBytes() {
     return bytes;
 }
 
-// The same work as the container with OpenSSL and nlohmann called directly.
-std::string RawDecrypt(const AesContainer::Bytes& bytes) {
-    unsigned char key[16];
-    PKCS5_PBKDF2_HMAC(kKey.data(), static_cast<int>(kKey.size()), bytes.data(), 16, 100, EVP_sha1(), 16, key);
-    std::string plain(bytes.size(), '\0');
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    int written = 0;
-    int last = 0;
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(context, EVP_aes_128_cbc(), nullptr, key, bytes.data());
-    EVP_DecryptUpdate(context, out, &written, bytes.data() + 16, static_cast<int>(bytes.size() - 16));
-    EVP_DecryptFinal_ex(context, out + written, &last);
-    EVP_CIPHER_CTX_free(context);
-    plain.resize(static_cast<std::size_t>(written + last));
-    return plain;
-}
-
 void RawDecryptOnly(benchmark::State& state) {
     const AesContainer::Bytes& bytes = PackBytes();
-    for (auto _ : state) benchmark::DoNotOptimize(RawDecrypt(bytes));
+    for (auto _ : state) benchmark::DoNotOptimize(RawDecrypt(bytes, kKey));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
 void RawDecryptAndParse(benchmark::State& state) {
     const AesContainer::Bytes& bytes = PackBytes();
     for (auto _ : state) {
-        nlohmann::json document = nlohmann::json::parse(RawDecrypt(bytes));
+        nlohmann::json document = nlohmann::json::parse(RawDecrypt(bytes, kKey));
         std::string text = std::move(document[kKey].get_ref<std::string&>());
         benchmark::DoNotOptimize(text);
     }

@@ -3,12 +3,15 @@
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
 #include "board/templates/_BoardTemplates.h"
+#include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/save/JsonAssetFile.h"
+#include "presentation/_CanvasInGame.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
 #include "startup/_DIFirebase.h"
@@ -67,8 +70,12 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
     themeInGame->SetCatalogueSizes(catalogueSizes);
     context.BindSceneComponent(*themeInGame);
-    // _CanvasInGame
-    // _SettingsGamePlay
+    auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
+    context.BindSceneComponent(*canvasInGame);
+    dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
+    auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    context.BindSceneComponent(*settingsGamePlay);
     // _EffectTube
 }
 
@@ -77,8 +84,12 @@ void GameScene::AddInstallers(platform::SceneContext& context) {
 
     auto* gameInstaller = installers->AddComponent<_GameInstaller>();
     gameInstaller->_dataInitGame = _DataInitGame::Load(_DataInitGame::AssetPath());
+    gameInstaller->_dataSoundInGame =
+        _DataSoundInGame::Load(_DataSoundInGame::AssetPath(), platform::Resources::Default());
+    gameInstaller->_dataUnitResizeCam = _DataUnitResizeCam::Load(_DataUnitResizeCam::AssetPath());
     // A pack list that fails its checks is logged by its reader; the game then has no packs.
     gameInstaller->_fileLevel = _FileLevel::Load(_FileLevel::AssetPath()).value_or(_FileLevel{});
+    gameInstaller->_dataPopupRate = &dataPopupRate_;
     context.AddInstaller(*gameInstaller);
 
     auto* creatorTubeInstaller = installers->AddComponent<_DICreatorTubeInstaller>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "data/_DataPopupRate.h"
 #include "platform/di/SceneContext.h"
 #include "startup/_DataPrefabCreateLevel.h"
 #include "startup/_ScriptableAdsID.h"
@@ -39,7 +40,8 @@ private:
     void AddSceneComponents(platform::SceneContext& context);
     void AddInstallers(platform::SceneContext& context);
 
-    // Asset installers live as long as the context that runs them.
+    // Designer assets shared by reference, and asset installers, live as long as the context.
+    _DataPopupRate dataPopupRate_;
     _DataPrefabCreateLevel dataPrefabCreateLevel_;
     _ScriptableAdsID scriptableAdsID_;
     platform::SceneContext context_;

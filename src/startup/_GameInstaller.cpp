@@ -11,6 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/Services.h"
+#include "presentation/_MainCameraInGame.h"
+#include "presentation/_SoundInGame.h"
+#include "presentation/_VibratorInGame.h"
 
 void _GameInstaller::InstallBindings() {
     platform::Time& time = platform::Engine::Current().time();
@@ -28,10 +31,10 @@ void _GameInstaller::BindingCam() {
     if (!mainCamera)
         throw std::runtime_error("the scene has no main camera: an active camera on an object tagged \"MainCamera\"");
     // Holds the game's audio sources and nothing else.
-    [[maybe_unused]] platform::GameObject* audioSources = scene().CreateObject("AudioSources", &mainCamera->gameObject());
-    // container().Bind<_MainCameraInGame>().WithArguments(mainCamera, std::ref(_dataUnitResizeCam));
-    // container().Bind<_SoundInGame>().WithArguments(audioSources, std::ref(_dataSoundInGame));
-    // container().Bind<_VibratorInGame>();
+    platform::GameObject* audioSources = scene().CreateObject("AudioSources", &mainCamera->gameObject());
+    container().Bind<_MainCameraInGame>().WithArguments(std::ref(*mainCamera), _dataUnitResizeCam);
+    container().Bind<_SoundInGame>().WithArguments(std::ref(*audioSources), _dataSoundInGame);
+    container().Bind<_VibratorInGame>();
 }
 
 void _GameInstaller::SetAction() {
@@ -60,7 +63,7 @@ void _GameInstaller::InitDataGame() { container().Bind<_DataInGame>().WithArgume
 void _GameInstaller::BindingCreateLevel() {
     container().Bind<_CreatorLevel>().WithArguments(std::ref(_fileLevel)).NonLazy();
     // container().Bind<_UndoInGamePlay>();
-    // container().Bind<_LogicShowRate>().WithArguments(std::ref(_dataPopupRate));
+    // container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
     // container().Bind<_IInternetable>().To<_InternetInGame>();
 }
 

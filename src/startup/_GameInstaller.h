@@ -4,10 +4,13 @@
 
 #include "board/_FileLevel.h"
 #include "data/_DataInitGame.h"
+#include "data/_DataPopupRate.h"
 #include "platform/di/SceneInstaller.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Template.h"
+#include "presentation/_DataSoundInGame.h"
+#include "presentation/_DataUnitResizeCam.h"
 
 class _Level;
 
@@ -20,9 +23,11 @@ public:
 
     // Designer data, set where the scene is built.
     _DataInitGame _dataInitGame;
-    // _DataSoundInGame _dataSoundInGame;
-    // _DataPopupRate _dataPopupRate;
-    // _DataUnitResizeCam _dataUnitResizeCam;
+    _DataSoundInGame _dataSoundInGame;
+    // The scene's one rating asset, also held by the settings component, which writes the remote
+    // threshold into it.
+    _DataPopupRate* _dataPopupRate = nullptr;
+    _DataUnitResizeCam _dataUnitResizeCam;
     _FileLevel _fileLevel;
 
     // Set by the last installation; each makes or loads one object. While no installed scene is

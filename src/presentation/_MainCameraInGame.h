@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/2d/Camera.h"
+#include "presentation/_DataUnitResizeCam.h"
+#include "presentation/_ResizeCam.h"
+
+// The board's camera: fitted to the screen once when made, then zoomed out per level from that
+// fitted size (never from the previous level's zoom).
+class _MainCameraInGame {
+public:
+    _MainCameraInGame(platform::Camera& camera, const _DataUnitResizeCam& dataUnitResizeCam);
+    _MainCameraInGame(const _MainCameraInGame&) = delete;
+    _MainCameraInGame& operator=(const _MainCameraInGame&) = delete;
+
+    // The zoom factor of a level with numTube tubes holding up to maxNumBallInTube balls each.
+    float GetDeltaResizeCam(std::int32_t numTube, std::int32_t maxNumBallInTube) const;
+    void ResizeCamWhenARowHasMoreThanSevenTube(std::int32_t numTube, std::int32_t maxNumBallInTube);
+
+    float valueSizeCamResized() const { return _valueSizeCamResized; }
+
+    _ResizeCam resizeCam;
+
+private:
+    static constexpr float kZoomLarge = 1.5f;
+
+    platform::Handle<platform::Camera> _camera;
+    _DataUnitResizeCam _dataUnitResizeCam;
+    float _valueSizeCamResized = 0;
+};
