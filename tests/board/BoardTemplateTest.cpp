@@ -40,8 +40,7 @@ TEST(BoardTemplateTest, TubeGeometryHoldsEveryCapacity) {
     const float radius = ball.sizeSpriteBall.y / ball.pixelsPerUnit / 2;
     for (int capacity = 3; capacity <= 6; ++capacity) {
         SCOPED_TRACE(capacity);
-        platform::GameObject* tube =
-            scene.context.container().InstantiatePrefab(*scene.templates.LoadTemplate(_BoardTemplates::kPathTube));
+        platform::GameObject* tube = scene.container().InstantiatePrefab(BoardScene::Template(_BoardTemplates::kPathTube));
         _CreatorTube::SetHeightBody(*tube, _CreatorTube::GetValueScaleHeightTubeToNumMaxBall(capacity));
         auto* facade = tube->GetComponent<_TubeFacade>();
         facade->set_maxNumBallInTube(capacity);

@@ -23,7 +23,7 @@ class CreateLevelFromJsonTest : public ::testing::Test {
 protected:
     // Builds the entry under a new root the way the pack builder does and returns its tubes.
     std::vector<_TubeFacade*> Build(const _DataJsonLevel& entry, _CreateLevelFromJson& builder) {
-        root = scene.engine.scene().CreateObject("Level");
+        root = scene.scene().CreateObject("Level");
         builder.InitList();
         builder.SetLevel(root);
         builder.CreateLevel(entry);
@@ -87,7 +87,7 @@ TEST_F(CreateLevelFromJsonTest, TubeTemplateWithoutABallHolderGetsANewOne) {
                                           tube->AddComponent<_TubeFacade>();
                                           return tube;
                                       }};
-    _CreateLevelFromJson builder({scene.templates.LoadTemplate(_BoardTemplates::kPathBall), &bareTube});
+    _CreateLevelFromJson builder({&BoardScene::Template(_BoardTemplates::kPathBall), &bareTube});
     const auto tubes = Build({4, {Tube({100, 0}, {_IdOfBall::Ball3, _IdOfBall::Ball4})}}, builder);
     ASSERT_EQ(tubes.size(), 1u);
     platform::GameObject& tube = tubes[0]->gameObject();

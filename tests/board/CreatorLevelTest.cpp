@@ -40,12 +40,13 @@ protected:
             list.pathFileLevel.push_back(path);
             list.listLengthFileLevel.push_back(sizes[p]);
         }
-        scene = std::make_unique<BoardScene>(list, packs);
+        scene = std::make_unique<BoardScene>();
+        creator = scene->CreatorLevelFor(list, packs);
     }
 
     platform::GameObject* BuildLevel(int numLevel) {
-        scene->dataInGame.set_numCurrentLevel(numLevel);
-        return scene->creatorLevel().CreateLevelInResource2();
+        scene->dataInGame().set_numCurrentLevel(numLevel);
+        return creator->CreateLevelInResource2();
     }
 
     static PackEntry EntryOf(const platform::GameObject& level) {
@@ -58,6 +59,7 @@ protected:
     TempFolder folder;
     platform::Resources packs{folder.path()};
     std::unique_ptr<BoardScene> scene;
+    std::unique_ptr<_CreatorLevel> creator;
 };
 }  // namespace
 
@@ -69,7 +71,7 @@ TEST_F(CreatorLevelTest, LevelNumbersWalkThePacksInOrder) {
         platform::GameObject* level = BuildLevel(numLevel);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(EntryOf(*level), expected);
-        EXPECT_EQ(scene->playerState->numMaxBallInTube(), 4);
+        EXPECT_EQ(scene->playerState().numMaxBallInTube(), 4);
     }
 }
 
@@ -150,8 +152,8 @@ TEST_F(CreatorLevelTest, WithNoPackAReplayFailsLikeAnUnreadablePack) {
 
 TEST_F(CreatorLevelTest, ANewPackLevelReplacesTheOldRootAndTheTutorialLevel) {
     MakeScene({50, 50});
-    scene->dataInGame.set_numCurrentLevel(2);
-    platform::GameObject* tutorial = scene->creatorLevel().CreateLevelTutorial();
+    scene->dataInGame().set_numCurrentLevel(2);
+    platform::GameObject* tutorial = creator->CreateLevelTutorial();
     ASSERT_NE(tutorial, nullptr);
     platform::GameObject* first = BuildLevel(3);
     ASSERT_NE(first, nullptr);
@@ -159,9 +161,12 @@ TEST_F(CreatorLevelTest, ANewPackLevelReplacesTheOldRootAndTheTutorialLevel) {
     EXPECT_FALSE(first->IsDestroyPending());
     platform::GameObject* second = BuildLevel(4);
     EXPECT_TRUE(first->IsDestroyPending());
+    const platform::Handle<platform::GameObject> tutorialHandle(tutorial), firstHandle(first), secondHandle(second);
     scene->harness.StepFrames(3);
-    ASSERT_EQ(scene->engine.scene().FindObjectsOfType<_Level>().size(), 1u);
-    EXPECT_EQ(&scene->engine.scene().FindObjectsOfType<_Level>()[0]->gameObject(), second);
+    EXPECT_FALSE(tutorialHandle);
+    EXPECT_FALSE(firstHandle);
+    ASSERT_TRUE(secondHandle);
+    EXPECT_EQ(BoardScene::Tubes(*second).size(), 2u);
 }
 
 TEST_F(CreatorLevelTest, TutorialNumbersLoadTheirTemplatesWithCapacityFour) {
@@ -173,20 +178,20 @@ TEST_F(CreatorLevelTest, TutorialNumbersLoadTheirTemplatesWithCapacityFour) {
     platform::GameObject* previous = nullptr;
     for (int numLevel = 0; numLevel < 3; ++numLevel) {
         SCOPED_TRACE(numLevel);
-        scene->playerState->set_numMaxBallInTube(0);
-        scene->dataInGame.set_numCurrentLevel(numLevel);
-        platform::GameObject* level = scene->creatorLevel().CreateLevelTutorial();
+        scene->playerState().set_numMaxBallInTube(0);
+        scene->dataInGame().set_numCurrentLevel(numLevel);
+        platform::GameObject* level = creator->CreateLevelTutorial();
         ASSERT_NE(level, nullptr);
-        EXPECT_EQ(scene->playerState->numMaxBallInTube(), 4);
+        EXPECT_EQ(scene->playerState().numMaxBallInTube(), 4);
         EXPECT_EQ(level->GetComponentsInChildren<_TubeFacade>().size(), tubeCounts[numLevel]);
         if (previous) {
             EXPECT_TRUE(previous->IsDestroyPending());
         }
         previous = level;
     }
-    scene->dataInGame.set_numCurrentLevel(3);
+    scene->dataInGame().set_numCurrentLevel(3);
     platform::Log::StartRecording();
-    EXPECT_EQ(scene->creatorLevel().CreateLevelTutorial(), nullptr);
+    EXPECT_EQ(creator->CreateLevelTutorial(), nullptr);
     EXPECT_TRUE(platform::Log::RecordedContains("no template at Tutorial/Level_2"));
     platform::Log::StopRecording();
     EXPECT_FALSE(previous->IsDestroyPending());

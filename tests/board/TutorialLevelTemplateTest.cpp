@@ -67,7 +67,7 @@ TEST(TutorialLevelTemplateTest, ABoardThatCannotBePlayedFallsBackToTheBuiltInOne
 
 TEST(TutorialLevelTemplateTest, FirstTutorialLevelIsSetUpAndLaidOut) {
     BoardScene scene;
-    scene.dataInGame.set_numCurrentLevel(0);
+    scene.dataInGame().set_numCurrentLevel(0);
     platform::GameObject* level = scene.creatorLevel().CreateLevelTutorial();
     ASSERT_NE(level, nullptr);
     scene.harness.StepFrames(3);
