@@ -2,4 +2,6 @@
 
 #include "board/_TubeFacade.h"
 
-void _TubeEventOnMouse::set_tubeFacade(_TubeFacade* tubeFacade) { _tubeFacade = tubeFacade; }
+void _TubeEventOnMouse::OnTap() {
+    if (_tubeFacade) _tubeFacade->DoActionTubeWhenUserOnClick();
+}

@@ -1,8 +1,11 @@
 #include "startup/GameScene.h"
 
+#include "board/_EffectTube.h"
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
+#include "board/_UiInGamePlay.h"
 #include "board/templates/_BoardTemplates.h"
+#include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
@@ -60,10 +63,9 @@ void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
 // instance, in this order.
 void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
-    platform::GameObject* board = scene.CreateObject("Board");
-    board->AddComponent<_MyObjectPool>();
-    context.BindSceneComponent(*board->AddComponent<_PlayerState>());
-    // _UiInGamePlay
+    context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
+    platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
+    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     // _PopupInGame
     auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
     _ThemeInGame::CatalogueSizes catalogueSizes;
@@ -74,9 +76,15 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*canvasInGame);
     dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
     auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
-    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    settingsParamBall_ = _BallSettingsParam::Load(_BallSettingsParam::AssetPath());
+    settingsParamTube_ = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_, &settingsParamBall_, &settingsParamTube_);
     context.BindSceneComponent(*settingsGamePlay);
-    // _EffectTube
+    auto* effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
+    effectTube->set_myObjectPool(scene.CreateObject("ObjectPool")->AddComponent<_MyObjectPool>());
+    _TemplateEffectTubeFull::Register(platform::Resources::Default());
+    effectTube->set_prefabEffectTubeFull(platform::Resources::Default().LoadTemplate(_TemplateEffectTubeFull::kPath));
+    context.BindSceneComponent(*effectTube);
 }
 
 void GameScene::AddInstallers(platform::SceneContext& context) {

@@ -4,6 +4,7 @@
 
 #include "board/_CreatorLevel.h"
 #include "board/_Level.h"
+#include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -62,7 +63,7 @@ void _GameInstaller::InitDataGame() { container().Bind<_DataInGame>().WithArgume
 
 void _GameInstaller::BindingCreateLevel() {
     container().Bind<_CreatorLevel>().WithArguments(std::ref(_fileLevel)).NonLazy();
-    // container().Bind<_UndoInGamePlay>();
+    container().Bind<_UndoInGamePlay>();
     // container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
     // container().Bind<_IInternetable>().To<_InternetInGame>();
 }

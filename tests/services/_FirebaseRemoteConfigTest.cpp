@@ -243,7 +243,7 @@ TEST_F(FirebaseRemoteConfigTest, AnswerArrivingAfterTheReaderWentIsIgnored) {
 
 TEST_F(FirebaseRemoteConfigTest, DesktopServiceReadsTheDataFolderFileAndFailsWithoutIt) {
     auto& local = platform::Services::Install(
-        std::make_unique<platform::LocalRemoteConfig>(engine.dispatch(), folder.path(), std::chrono::milliseconds(0)));
+        std::make_unique<platform::LocalRemoteConfig>(engine, folder.path(), std::chrono::milliseconds(0)));
     (void)local;
     std::ofstream(folder.path() / platform::LocalRemoteConfig::kFileName)
         << R"({"inter_frequency": "25", "inter_video_frequency": "10", "first_time_show_inter": "2",

@@ -18,7 +18,7 @@ DesktopServices::DesktopServices(Engine& engine, Options options) {
         Services::Install(std::make_unique<RecordingAudioSink>(engine.time()));
     Services::Install(std::make_unique<LocalVibration>());
     Services::Install(std::make_unique<LocalAnalytics>(engine.time(), options.dataFolder));
-    Services::Install(std::make_unique<LocalRemoteConfig>(engine.dispatch(), options.dataFolder, options.remoteFetchTime));
+    Services::Install(std::make_unique<LocalRemoteConfig>(engine, options.dataFolder, options.remoteFetchTime));
     Services::Install(std::make_unique<LocalAdNetwork>(engine, options.ads));
     Services::Install(std::make_unique<LocalSocialSdk>(engine.dispatch()));
     Services::Install(std::make_unique<LocalActivity>(std::move(options.intentExtras)));

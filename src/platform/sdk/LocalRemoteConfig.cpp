@@ -4,30 +4,40 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/sdk/DispatchQueue.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 
-LocalRemoteConfig::LocalRemoteConfig(DispatchQueue& mainThread, std::filesystem::path dataFolder,
+LocalRemoteConfig::LocalRemoteConfig(Engine& engine, std::filesystem::path dataFolder,
                                      std::chrono::milliseconds fetchTime)
-    : mainThread_(mainThread), filePath_(std::move(dataFolder) / kFileName), fetchTime_(fetchTime) {}
+    : engine_(engine), filePath_(std::move(dataFolder) / kFileName), fetchTime_(fetchTime) {}
 
 void LocalRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) {
-    if (onChecked) mainThread_.Post([onChecked = std::move(onChecked)] { onChecked(DependencyStatus::Available); });
+    if (onChecked) engine_.dispatch().Post([onChecked = std::move(onChecked)] { onChecked(DependencyStatus::Available); });
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds, std::function<void(FetchOutcome)> onFetched) {
-    worker_.Post(
-        [this, onFetched = std::move(onFetched)] {
+    const double due = engine_.time().unscaledTime() + std::chrono::duration<double>(fetchTime_).count();
+    ReadFileWhenDue(due, std::move(onFetched));
+}
+
+void LocalRemoteConfig::ReadFileWhenDue(double due, std::function<void(FetchOutcome)> onFetched) {
+    engine_.dispatch().Post([this, alive = std::weak_ptr<int>(alive_), due, onFetched = std::move(onFetched)] {
+        if (alive.expired()) return;
+        if (engine_.time().unscaledTime() < due) {
+            ReadFileWhenDue(due, onFetched);
+            return;
+        }
+        worker_.Post([this, onFetched] {
             std::optional<Values> values = ReadFile();
             FetchOutcome outcome = values ? FetchOutcome::Success : FetchOutcome::Failure;
             if (values) {
                 std::lock_guard lock(mutex_);
                 fetched_ = std::move(values);
             }
-            if (onFetched) mainThread_.Post([onFetched, outcome] { onFetched(outcome); });
-        },
-        fetchTime_);
+            if (onFetched) engine_.dispatch().Post([onFetched, outcome] { onFetched(outcome); });
+        });
+    });
 }
 
 void LocalRemoteConfig::Activate(std::function<void(bool changed)> onActivated) {
@@ -41,7 +51,7 @@ void LocalRemoteConfig::Activate(std::function<void(bool changed)> onActivated) 
                 fetched_.reset();
             }
         }
-        if (onActivated) mainThread_.Post([onActivated, changed] { onActivated(changed); });
+        if (onActivated) engine_.dispatch().Post([onActivated, changed] { onActivated(changed); });
     });
 }
 

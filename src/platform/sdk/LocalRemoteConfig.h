@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,16 +13,17 @@
 
 namespace platform {
 
-class DispatchQueue;
+class Engine;
 
-// Desktop remote configuration: a fetch waits a simulated network time, then reads
-// remote_config.json (one JSON object, key -> text) from the data folder. Without the file,
-// or with one that does not read, the fetch fails and the active values stay as they were.
+// Desktop remote configuration: a fetch waits a simulated network time on the engine's unscaled
+// clock (so the headless clock drives it), then reads remote_config.json (one JSON object,
+// key -> text) from the data folder on a worker thread. Without the file, or with one that does
+// not read, the fetch fails and the active values stay as they were.
 class LocalRemoteConfig : public RemoteConfigPort {
 public:
     static constexpr const char* kFileName = "remote_config.json";
 
-    LocalRemoteConfig(DispatchQueue& mainThread, std::filesystem::path dataFolder,
+    LocalRemoteConfig(Engine& engine, std::filesystem::path dataFolder,
                       std::chrono::milliseconds fetchTime = std::chrono::milliseconds(300));
 
     DependencyStatus CheckDependencies() override { return DependencyStatus::Available; }
@@ -35,13 +38,16 @@ private:
     using Values = std::map<std::string, std::string>;
 
     std::optional<Values> ReadFile() const;
+    // Checks once a frame, through the main-thread queue, whether the simulated network time is up.
+    void ReadFileWhenDue(double due, std::function<void(FetchOutcome)> onFetched);
 
-    DispatchQueue& mainThread_;
+    Engine& engine_;
     std::filesystem::path filePath_;
     std::chrono::milliseconds fetchTime_;
     mutable std::mutex mutex_;
     std::optional<Values> fetched_;  // fetched and not yet activated
     Values active_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // lets queued main-thread steps see we are gone
     WorkerThread worker_{"remote config"};  // last: joined before the values go
 };
 

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(LocalRemoteConfigTest, FetchReadsTheFileAndValuesTurnActiveOnActivation) {
     WriteConfig(R"({"inter_frequency": "30", "rate_show": 4, "latest_version_code": " 1.0.2 "})");
-    LocalRemoteConfig config(engine.dispatch(), folder.path(), 0ms);
+    LocalRemoteConfig config(engine, folder.path(), 0ms);
     std::optional<Outcome> outcome;
     config.Fetch(0s, [&](Outcome o) { outcome = o; });
     ASSERT_TRUE(StepUntil(engine, [&] { return outcome.has_value(); }));
@@ -62,7 +62,7 @@ TEST_F(LocalRemoteConfigTest, FetchReadsTheFileAndValuesTurnActiveOnActivation) 
 }
 
 TEST_F(LocalRemoteConfigTest, MissingOrBrokenFileFailsTheFetchAndKeepsTheActiveValues) {
-    LocalRemoteConfig config(engine.dispatch(), folder.path(), 0ms);
+    LocalRemoteConfig config(engine, folder.path(), 0ms);
     EXPECT_EQ(FetchAndActivate(config), Outcome::Failure);  // first launch, no file
     EXPECT_EQ(config.GetValue("rate_show"), std::nullopt);
 
@@ -85,7 +85,7 @@ TEST_F(LocalRemoteConfigTest, GoingAwayDuringAFetchNeitherWaitsForItNorCallsBack
     bool called = false;
     auto started = std::chrono::steady_clock::now();
     {
-        LocalRemoteConfig config(engine.dispatch(), folder.path(), 10s);
+        LocalRemoteConfig config(engine, folder.path(), 10s);
         config.Fetch(0s, [&](Outcome) { called = true; });
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
