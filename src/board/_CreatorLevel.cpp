@@ -48,6 +48,7 @@ platform::GameObject* _CreatorLevel::CreateLevelTutorial() {
     DestroyLevelTutorial();
     if (_playerState) _playerState->set_numMaxBallInTube(kCapacityTutorial);
     _levelTut = _GameInstaller::actionInstantiatePrefab(*prefab);
+    if (_levelTut) platform::Log::Info(platform::Cat("level ", numLevel, ": tutorial template ", path));
     return _levelTut.get();
 }
 
@@ -82,6 +83,7 @@ std::optional<_DataJsonLevel> _CreatorLevel::GetDataLevel() {
     const int numLevel = _dataInGame->numCurrentLevel();
     const std::optional<PackEntry> found = FindPackEntry(numLevel);
     if (!found) return std::nullopt;
+    const std::string& path = _fileLevel.pathFileLevel[found->pack];
     std::optional<_ListDataLevel> pack = _LevelPackReader::ReadListed(_fileLevel, found->pack, _resources);
     if (!pack) {
         LogNotBuilt(numLevel, platform::Cat("level pack ", found->pack, " cannot be read"));
@@ -92,6 +94,7 @@ std::optional<_DataJsonLevel> _CreatorLevel::GetDataLevel() {
         return std::nullopt;
     }
     _listDataLevel = std::move(*pack);
+    platform::Log::Info(platform::Cat("level ", numLevel, ": entry ", found->entry, " of level pack ", path));
     return _listDataLevel.data[found->entry];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/_CreateLevelFromJson.h"
@@ -22,11 +23,16 @@
 #include "startup/GameScene.h"
 
 // The game's own scene on the manual clock, with test doubles behind the phone services and a
-// fresh data folder. Its first frame has run, so the level the player resumes at is built.
+// fresh data folder. Its first frame has run, so the level the player resumes at (or
+// startLevel, as the executable's --level sets it) is built.
 class BoardScene {
 public:
-    BoardScene() {
+    explicit BoardScene(std::optional<int> startLevel = std::nullopt) {
         game.Start();
+        if (startLevel) {
+            dataInGame().set_numCurrentLevel(*startLevel);
+            dataInGame().set_isTutorial(*startLevel < 3);
+        }
         harness.StepFrame();
     }
     ~BoardScene() { platform::DataFolder::Use(previousFolder_); }
