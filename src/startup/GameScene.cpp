@@ -2,7 +2,9 @@
 
 #include "board/_EffectTube.h"
 #include "board/_MyObjectPool.h"
+#include "board/_PlayerState.h"
 #include "board/_UiInGamePlay.h"
+#include "board/templates/_BoardTemplates.h"
 #include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
@@ -39,6 +41,7 @@ void GameScene::Start() {
 
 void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
+    _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
@@ -62,7 +65,7 @@ void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
 // instance, in this order.
 void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
-    // _PlayerState
+    context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
     context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     // _PopupInGame
