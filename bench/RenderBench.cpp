@@ -1,103 +1,144 @@
-// One frame of the largest shipped level drawn at 540 x 960 by the software renderer, with
-// every ball moving (so nothing can be skipped), over the full-screen background.
+// One frame of the largest shipped level, built by the game's own scene, drawn at 540 x 960 by
+// the software renderer over the full-screen background, with every ball moving (so that
+// nothing on the board can be skipped).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "board/_BallFacade.h"
 #include "board/_FileLevel.h"
+#include "board/_Level.h"
 #include "board/_LevelPackReader.h"
+#include "board/_TubeFacade.h"
+#include "data/_DataInGame.h"
+#include "platform/backend/HeadlessHarness.h"
 #include "platform/backend/OffscreenRenderer.h"
-#include "platform/engine/2d/Camera.h"
+#include "platform/core/Log.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/save/DataFolder.h"
+#include "platform/save/SaveFile.h"
+#include "platform/sdk/TestServices.h"
+#include "presentation/_MainCameraInGame.h"
+#include "startup/GameScene.h"
 #include "tools/art/_ArtGenerator.h"
 
 namespace {
 
-// The level with the most balls among the shipped packs.
-_DataJsonLevel LargestShippedLevel() {
-    _DataJsonLevel largest;
+// The level number of the shipped level with the most balls.
+int LargestShippedLevel() {
+    const _FileLevel fileLevel = *_FileLevel::Load(_FileLevel::AssetPath());
+    int best = 3, numLevel = 3;
     size_t mostBalls = 0;
-    const auto fileLevel = _FileLevel::Load(_FileLevel::AssetPath());
-    for (int p = 0; fileLevel && p < fileLevel->PackCount(); ++p)
-        if (auto pack = _LevelPackReader::ReadListed(*fileLevel, p))
-            for (const _DataJsonLevel& level : pack->data) {
-                size_t balls = 0;
-                for (const auto& tube : level.dataTubeInLevels) balls += tube.dataBallInLevels.size();
-                if (balls > mostBalls) mostBalls = balls, largest = level;
-            }
-    return largest;
-}
-
-float TubeHeightScale(int capacity) { return 0.34f + 0.1f * (capacity - 3); }
-
-struct Board {
-    platform::Engine engine;
-    std::vector<platform::GameObject*> balls;
-    std::vector<platform::Vec3> homes;
-    size_t tubes = 0;
-
-    explicit Board(const _DataJsonLevel& level) {
-        auto& scene = engine.scene();
-        platform::GameObject* eye = scene.CreateObject("camera");
-        eye->set_tag(platform::Camera::kMainCameraTag);
-        auto* camera = eye->AddComponent<platform::Camera>();
-        camera->set_orthographicSize(9.6f);  // the fitted size zoomed out by 1.5 for a large level
-
-        platform::GameObject* canvas = scene.CreateObject("canvas");
-        auto* backdrop = canvas->AddComponent<platform::Canvas>();
-        backdrop->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
-        backdrop->set_sortingOrder(-100);
-        canvas->AddComponent<platform::CanvasScaler>()->set_referenceResolution({1080, 1920});
-        auto* bg = scene.CreateObject("background", canvas)->AddComponent<platform::RectTransform>();
-        bg->set_anchorMin({0, 0});
-        bg->set_anchorMax({1, 1});
-        bg->set_sizeDelta({0, 0});
-        bg->gameObject().AddComponent<platform::Image>()->set_sprite(_ArtGenerator::BackgroundPath("Night"));
-
-        const int capacity = level.numMaxBallInTube;
-        for (const auto& tubeData : level.dataTubeInLevels) {
-            const platform::Vec3 at{tubeData.posTube.x / 100, tubeData.posTube.y / 100 - 1.4f, 0};
-            platform::GameObject* tube = scene.CreateObject("tube");
-            tube->transform().set_position(at);
-            tube->transform().set_localScale({1, TubeHeightScale(capacity), 1});
-            tube->AddComponent<platform::SpriteRenderer>(platform::Sprite(_ArtGenerator::TubePath("Glass"), {88, 640}, 100, {0.5f, 0}));
-            for (size_t slot = 0; slot < tubeData.dataBallInLevels.size(); ++slot) {
-                platform::GameObject* ball = scene.CreateObject("ball");
-                homes.push_back({at.x, at.y + 0.42f + 0.64f * slot, 0});
-                ball->transform().set_position(homes.back());
-                const int colour = static_cast<int>(tubeData.dataBallInLevels[slot].idOfBall);
-                ball->AddComponent<platform::SpriteRenderer>(platform::Sprite(_ArtGenerator::BallPath("Classic", colour), {64, 64}))
-                    ->set_sortingOrder(1);
-                balls.push_back(ball);
-            }
-            ++tubes;
+    for (int p = 0; p < fileLevel.PackCount(); ++p) {
+        const _ListDataLevel pack = _LevelPackReader::ReadListed(fileLevel, p).value();
+        for (const _DataJsonLevel& level : pack.data) {
+            size_t balls = 0;
+            for (const auto& tube : level.dataTubeInLevels) balls += tube.dataBallInLevels.size();
+            if (balls > mostBalls) mostBalls = balls, best = numLevel;
+            ++numLevel;
         }
     }
+    return best;
+}
 
-    void MoveBalls(int frame) {
-        for (size_t i = 0; i < balls.size(); ++i)
-            balls[i]->transform().set_position(homes[i] + platform::Vec3{0, 0.3f * std::sin(0.1f * frame + i), 0});
+void Rename(platform::SpriteRenderer& renderer, const std::string& name) {
+    const platform::Sprite& old = renderer.sprite();
+    renderer.set_sprite(platform::Sprite(name, old.pixelSize(), old.pixelsPerUnit(), old.pivot()));
+}
+
+// The game's scene on a throwaway data folder, at the largest level, with the look the theme
+// component gives it: the Classic balls, the Glass tubes and the Night background.
+class DrawnBoard {
+public:
+    DrawnBoard() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "huetubes-render-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        platform::DataFolder::Use(folder_);
+        platform::SaveFile::Default().Open(folder_ / platform::SaveFile::kFileName);
+        platform::Log::SetEchoToStderr(false);
+        engine_ = std::make_unique<platform::Engine>();
+        services_ = std::make_unique<platform::TestServices>(*engine_);
+        game_ = std::make_unique<GameScene>(*engine_);
+        game_->Start();
+        game_->container().Resolve<_DataInGame>().set_numCurrentLevel(LargestShippedLevel());
+        platform::HeadlessHarness(*engine_).StepSeconds(1.5);
+        tubes_ = engine_->scene().FindObjectOfType<_Level>()->listTubeInLevel();
+        // The level controller's zoom for a level of this size.
+        game_->container().Resolve<_MainCameraInGame>().ResizeCamWhenARowHasMoreThanSevenTube(
+            static_cast<int>(tubes_.size()), tubes_.front()->maxNumBallInTube());
+        Dress();
     }
+    ~DrawnBoard() {
+        game_.reset();
+        services_.reset();
+        engine_.reset();
+        platform::Log::SetEchoToStderr(true);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    platform::Scene& scene() { return engine_->scene(); }
+    size_t tubes() const { return tubes_.size(); }
+    size_t balls() const { return balls_.size(); }
+
+    // Each ball bobs about its slot, a little differently every frame.
+    void MoveBalls(int frame) {
+        for (size_t i = 0; i < balls_.size(); ++i)
+            balls_[i].first->set_position(balls_[i].second + platform::Vec3{0, 0.3f * std::sin(0.1f * frame + i), 0});
+    }
+
+private:
+    void Dress() {
+        for (_TubeFacade* tube : tubes_) {
+            Rename(*tube->spriteTube(), _ArtGenerator::TubePath("Glass"));
+            for (const auto& ball : tube->listBallCurrentTube()) {
+                Rename(*ball->spriteBall(), _ArtGenerator::BallPath("Classic", static_cast<int>(ball->IdBall())));
+                balls_.emplace_back(&ball->transform(), ball->transform().position());
+            }
+        }
+        platform::GameObject* backdrop = scene().CreateObject("Backdrop");
+        auto* canvas = backdrop->AddComponent<platform::Canvas>();
+        canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->set_sortingOrder(-100);
+        backdrop->AddComponent<platform::CanvasScaler>()->set_referenceResolution({1080, 1920});
+        auto* rect = scene().CreateObject("Background", backdrop)->AddComponent<platform::RectTransform>();
+        rect->set_anchorMin({0, 0});
+        rect->set_anchorMax({1, 1});
+        rect->set_sizeDelta({0, 0});
+        rect->gameObject().AddComponent<platform::Image>()->set_sprite(_ArtGenerator::BackgroundPath("Night"));
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::TestServices> services_;
+    std::unique_ptr<GameScene> game_;
+    std::vector<_TubeFacade*> tubes_;
+    std::vector<std::pair<platform::Transform*, platform::Vec3>> balls_;
 };
 
 void BM_RenderLargestLevelEveryBallMoving(benchmark::State& state) {
-    Board board(LargestShippedLevel());
+    DrawnBoard board;
     platform::OffscreenRenderer renderer(540, 960);
-    renderer.Render(board.engine.scene());  // textures loaded before timing
+    renderer.Render(board.scene());  // textures loaded before timing
     if (const char* keep = std::getenv("HUETUBES_KEEP_SHOTS")) renderer.SavePng(std::string(keep) + "/render-bench.png");
     int frame = 0;
     for (auto _ : state) {
         board.MoveBalls(++frame);
-        renderer.Render(board.engine.scene());
+        renderer.Render(board.scene());
     }
-    state.counters["tubes"] = static_cast<double>(board.tubes);
-    state.counters["balls"] = static_cast<double>(board.balls.size());
+    state.counters["tubes"] = static_cast<double>(board.tubes());
+    state.counters["balls"] = static_cast<double>(board.balls());
     state.counters["commands"] = static_cast<double>(renderer.lastDrawList().commands.size());
 }
 BENCHMARK(BM_RenderLargestLevelEveryBallMoving)->Unit(benchmark::kMillisecond);
