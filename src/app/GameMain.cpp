@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/_DataInGame.h"
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +29,11 @@ std::filesystem::path PrepareDataFolder(const std::string& explicitFolder) {
         platform::Log::SetFile(folder / kLogFileName);
     return folder;
 }
+
+void StartAtLevel(_DataInGame& data, int numLevel) {
+    data.set_numCurrentLevel(numLevel);
+    data.set_isTutorial(numLevel < 3);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,9 +42,12 @@ int main(int argc, char** argv) {
     int frames = 0;
     std::string dataDir;
     std::vector<std::string> intentExtras;
+    std::optional<int> startLevel;
     app.add_flag("--headless", headless, "run without a window, on the manual clock");
     app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs");
+    app.add_option("--level", startLevel, "start at this level number (0-based: 0 to 2 are the tutorial), kept as the current level")
+        ->check(CLI::NonNegativeNumber);
     app.add_option(std::string(platform::IntentExtraParser::kOption), intentExtras,
                    "KEY=TEXT: a string extra of the launch intent (repeatable)");
     CLI11_PARSE(app, argc, argv);
@@ -51,6 +61,8 @@ int main(int argc, char** argv) {
     try {
         GameScene scene(engine);
         scene.Start();
+        // Before the first frame, when the level is built.
+        if (startLevel) StartAtLevel(scene.container().Resolve<_DataInGame>(), *startLevel);
         platform::HeadlessHarness harness(engine);
         harness.StepFrames(frames);
     } catch (const std::exception& e) {

@@ -30,7 +30,8 @@ void _ThemeInGame::set_imageBg(platform::Image* imageBg) { _imageBg = imageBg; }
 
 void _ThemeInGame::Inject(platform::Container& container) {
     _dataInGame = &container.Resolve<_DataInGame>();
-    _fireBaseRemoteConfig = container.ResolveLazy<_FirebaseRemoteConfig>();
+    if (container.HasBinding<_FirebaseRemoteConfig>())
+        _fireBaseRemoteConfig = container.ResolveLazy<_FirebaseRemoteConfig>();
 }
 
 void _ThemeInGame::Start() {
@@ -56,7 +57,8 @@ void _ThemeInGame::CopyThemeWeights() {
 platform::Task<> _ThemeInGame::SetThemeBg() {
     // Never completes when the remote start-up never settles: the background then stays as the
     // scene built it, and the saved one is untouched.
-    const std::int32_t index = co_await _fireBaseRemoteConfig->GetValueConfigBgDefault();
+    if (!_fireBaseRemoteConfig) co_return;
+    const std::int32_t index = co_await (*_fireBaseRemoteConfig)->GetValueConfigBgDefault();
     if (index >= 0 && static_cast<std::size_t>(index) < _themeBackGround.themeBackGround.size()) {
         _dataInGame->set_indexThemeBackGround(index);
     } else {

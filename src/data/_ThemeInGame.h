@@ -94,5 +94,6 @@ private:
     _DataConfigRandomGift _dataConfigRandomGift;
     platform::Handle<platform::Image> _imageBg;
     _DataInGame* _dataInGame = nullptr;
-    platform::Lazy<_FirebaseRemoteConfig> _fireBaseRemoteConfig;
+    // None in a scene without remote configuration: no remote default background comes there.
+    std::optional<platform::Lazy<_FirebaseRemoteConfig>> _fireBaseRemoteConfig;
 };

@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "board/_EffectTube.h"
+#include "board/_MyObjectPool.h"
+#include "board/_PlayerState.h"
+#include "board/_UiInGamePlay.h"
+#include "board/templates/_BoardTemplates.h"
+#include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
@@ -56,6 +62,7 @@ void GameScene::Start() {
 
 void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
+    _BoardTemplates::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     AddInstallers(context);
@@ -78,17 +85,24 @@ void GameScene::BuildCameraAndCanvas(platform::Scene& scene) {
 // instance, in this order.
 void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
-    // _PlayerState
-    // _UiInGamePlay
+    context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
+    platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
+    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     // _PopupInGame
     context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
     context.BindSceneComponent(*canvasInGame);
     dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
     auto* settingsGamePlay = scene.CreateObject("SettingsGamePlay")->AddComponent<_SettingsGamePlay>();
-    settingsGamePlay->SetDesignerAssets(dataPopupRate_);
+    settingsParamBall_ = _BallSettingsParam::Load(_BallSettingsParam::AssetPath());
+    settingsParamTube_ = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
+    settingsGamePlay->SetDesignerAssets(dataPopupRate_, &settingsParamBall_, &settingsParamTube_);
     context.BindSceneComponent(*settingsGamePlay);
-    // _EffectTube
+    auto* effectTube = scene.CreateObject("EffectTube")->AddComponent<_EffectTube>();
+    effectTube->set_myObjectPool(scene.CreateObject("ObjectPool")->AddComponent<_MyObjectPool>());
+    _TemplateEffectTubeFull::Register(platform::Resources::Default());
+    effectTube->set_prefabEffectTubeFull(platform::Resources::Default().LoadTemplate(_TemplateEffectTubeFull::kPath));
+    context.BindSceneComponent(*effectTube);
 }
 
 _ThemeInGame* GameScene::AddThemeInGame(platform::Scene& scene) {

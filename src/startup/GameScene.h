@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+#include "board/_BallSettingsParam.h"
+#include "board/_TubeSettingsParam.h"
 #include "data/_DataPopupRate.h"
 #include "platform/di/SceneContext.h"
 #include "startup/_DataPrefabCreateLevel.h"
@@ -45,6 +47,8 @@ private:
 
     // Designer assets shared by reference, and asset installers, live as long as the context.
     _DataPopupRate dataPopupRate_;
+    _BallSettingsParam settingsParamBall_;
+    _TubeSettingsParam settingsParamTube_;
     _DataPrefabCreateLevel dataPrefabCreateLevel_;
     _ScriptableAdsID scriptableAdsID_;
     platform::SceneContext context_;

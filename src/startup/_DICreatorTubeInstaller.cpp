@@ -1,11 +1,13 @@
 #include "startup/_DICreatorTubeInstaller.h"
 
+#include "board/_CreateLevelFromJson.h"
+#include "board/_CreatorTube.h"
 #include "platform/engine/Resources.h"
 #include "platform/save/JsonAssetFile.h"
 
 void _DICreatorTubeInstaller::InstallBindings() {
-    // container().Bind<_CreatorTube>().WithArguments(_prefabTube);
-    // container().Bind<_CreateLevelFromJson>();
+    container().Bind<_CreatorTube>().WithArguments(_prefabTube);
+    container().Bind<_CreateLevelFromJson>();
 }
 
 void _DICreatorTubeInstaller::LoadPrefabTube(const std::filesystem::path& file) {

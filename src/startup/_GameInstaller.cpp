@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "board/_CreatorLevel.h"
 #include "board/_Level.h"
+#include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -60,8 +62,8 @@ void _GameInstaller::SetAction() {
 void _GameInstaller::InitDataGame() { container().Bind<_DataInGame>().WithArguments(std::ref(_dataInitGame)).NonLazy(); }
 
 void _GameInstaller::BindingCreateLevel() {
-    // container().Bind<_CreatorLevel>().WithArguments(std::ref(_fileLevel)).NonLazy();
-    // container().Bind<_UndoInGamePlay>();
+    container().Bind<_CreatorLevel>().WithArguments(std::ref(_fileLevel)).NonLazy();
+    container().Bind<_UndoInGamePlay>();
     // container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
     // container().Bind<_IInternetable>().To<_InternetInGame>();
 }

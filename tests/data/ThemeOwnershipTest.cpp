@@ -7,7 +7,6 @@
 #include "data/_ThemeInGame.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
-#include "services/_FirebaseRemoteConfig.h"
 
 using ::testing::ElementsAre;
 
@@ -20,7 +19,6 @@ protected:
         theme = engine.scene().CreateObject("theme")->AddComponent<_ThemeInGame>();
         TestThemeCatalogue::Fill(*theme, 3, 2, 4);
         container.Bind<_ThemeInGame>().FromInstance(*theme);
-        container.Bind<_FirebaseRemoteConfig>();
         container.Bind<_DataInGame>().WithArguments(initGame);
         data = &container.Resolve<_DataInGame>();
         container.Inject(*theme);

@@ -12,6 +12,7 @@
 #include "data/_ThemeInGame.h"
 #include "platform/core/Log.h"
 #include "platform/engine/2d/Camera.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "startup/GameScene.h"
@@ -70,12 +71,14 @@ TEST_F(GameInstallerTest, InstallationFixesThePacingAndMakesOnlyTheEagerServices
     EXPECT_EQ(container.Resolve<_DataInGame>().numUndo(), installers.front()->_dataInitGame.numMaxUndo);
 }
 
-TEST_F(GameInstallerTest, SceneHasTheMainCameraWithAnEmptyAudioHolderAndACanvas) {
+TEST_F(GameInstallerTest, SceneHasTheMainCameraWithAnAudioHolderAndACanvas) {
     GameScene& scene = StartGame();
     platform::Camera* camera = platform::Camera::main(scene.scene());
     ASSERT_NE(camera, nullptr);
     ASSERT_EQ(camera->gameObject().childCount(), 1u);
-    EXPECT_TRUE(camera->gameObject().GetChild(0)->components().empty());
+    // The game's audio sources, once the sound service exists, and nothing else.
+    for (const auto& component : camera->gameObject().GetChild(0)->components())
+        EXPECT_NE(dynamic_cast<platform::AudioSource*>(component.get()), nullptr);
     ASSERT_NE(scene.scene().Find(GameScene::kCanvasName), nullptr);
     EXPECT_NE(scene.scene().Find(GameScene::kCanvasName)->GetComponent<platform::Canvas>(), nullptr);
 }

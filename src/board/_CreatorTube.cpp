@@ -1,0 +1,156 @@
+#include "board/_CreatorTube.h"
+
+#include <cmath>
+
+#include "board/_TubeFacade.h"
+#include "platform/core/Log.h"
+#include "startup/_GameInstaller.h"
+
+namespace {
+constexpr const char* kCapacityError = "Value number max ball in the tube has not set yet";
+constexpr const char* kRowError = "Can't create row has only tube";
+
+constexpr int kMaxTubeOneRow = 4;
+constexpr int kMaxTubeTwoRows = 12;
+constexpr int kMinTubeInRow = 2;
+constexpr int kMaxTubeInRow = 8;
+
+// x of each tube in rows of 2 to 6, left to right.
+constexpr float kRowXNarrow[5][6] = {{-0.8f, 0.8f},
+                                     {-1.4f, 0.0f, 1.4f},
+                                     {-1.8f, -0.6f, 0.6f, 1.8f},
+                                     {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f},
+                                     {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}};
+constexpr float kRowXWide[5][6] = {{-1.0f, 1.0f},
+                                   {-1.6f, 0.0f, 1.6f},
+                                   {-2.25f, -0.75f, 0.75f, 2.25f},
+                                   {-2.6f, -1.3f, 0.0f, 1.3f, 2.6f},
+                                   {-3.0f, -1.8f, -0.6f, 0.6f, 1.8f, 3.0f}};
+
+int HalfRoundedUp(int n) { return (n + 1) / 2; }
+}  // namespace
+
+_CreatorTube::_CreatorTube(const platform::Template* prefabTube) : _prefabTube(prefabTube) {}
+
+void _CreatorTube::SortListTube(int numMaxBallInTube, const std::vector<_TubeFacade*>& listTube) {
+    const int n = static_cast<int>(listTube.size());
+    if (n <= kMaxTubeOneRow) {
+        SortRowTube(n, 0.0f, listTube, false);
+    } else if (n <= kMaxTubeTwoRows) {
+        DivideRowListTube(HalfRoundedUp(n), GetValueYOfRowTube(numMaxBallInTube), n, listTube);
+    } else {
+        DivideRowListTube3(GetValueYOfRowTube3(), n, listTube);
+    }
+}
+
+int _CreatorTube::SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& listTube,
+                               platform::GameObject& tubeAdd) {
+    _TubeFacade* added = tubeAdd.GetComponent<_TubeFacade>();
+    if (!added) {
+        platform::Log::Error(platform::Cat("extra tube ", tubeAdd.name(), " has no tube component; it is not laid out"));
+        return -1;
+    }
+    const int c = static_cast<int>(listTube.size());
+    if (c <= kMaxTubeOneRow) {
+        // Five tubes stay in one row here, so the four already standing do not jump.
+        listTube.push_back(added);
+        SortRowTube(c + 1, 0.0f, listTube, false);
+        return c;
+    }
+    if (c < kMaxTubeTwoRows) {
+        // Even: the new tube ends the upper row; odd: it ends the lower row.
+        const int index = c % 2 == 0 ? c / 2 : c;
+        listTube.insert(listTube.begin() + index, added);
+        DivideRowListTube(HalfRoundedUp(c + 1), GetValueYOfRowTube(numMaxBallInTube), c + 1, listTube);
+        return index;
+    }
+    listTube.push_back(added);
+    DivideRowListTube3(GetValueYOfRowTube3(), c + 1, listTube);
+    return c;
+}
+
+platform::GameObject* _CreatorTube::GetTubeAdded(int numMaxBallInTube, platform::GameObject* paren, int idTube) {
+    const float height = GetValueScaleHeightTubeToNumMaxBall(numMaxBallInTube);
+    if (!_prefabTube) {
+        platform::Log::Error("extra tube: no tube template was given; no tube is added");
+        return nullptr;
+    }
+    platform::GameObject* tube = _GameInstaller::actionInstantiatePrefabInParent(*_prefabTube, paren);
+    if (!tube) return nullptr;
+    SetHeightBody(*tube, height);
+    if (_TubeFacade* facade = tube->GetComponent<_TubeFacade>()) {
+        facade->set_idTube(idTube);
+        facade->set_maxNumBallInTube(numMaxBallInTube);
+    } else {
+        platform::Log::Error(platform::Cat("tube template ", _prefabTube->path, " has no tube component"));
+    }
+    return tube;
+}
+
+float _CreatorTube::GetValueScaleHeightTubeToNumMaxBall(int numMaxBallInTube) {
+    switch (numMaxBallInTube) {
+        case 3: return 0.34f;
+        case 4: return 0.44f;
+        case 5: return 0.54f;
+        case 6: return 0.64f;
+        default:
+            platform::Log::Error(kCapacityError);
+            return 0.0f;
+    }
+}
+
+std::array<float, 2> _CreatorTube::GetValueYOfRowTube(int numMaxBallInTube) {
+    switch (numMaxBallInTube) {
+        case 3: return {-1.5f, 1.5f};
+        case 4: return {-1.6f, 1.5f};
+        case 5: return {-2.0f, 2.0f};
+        case 6: return {-2.3f, 2.3f};
+        default:
+            platform::Log::Error(kCapacityError);
+            return {0.0f, 0.0f};
+    }
+}
+
+std::array<float, 3> _CreatorTube::GetValueYOfRowTube3() { return {-3.0f, 0.5f, 4.0f}; }
+
+void _CreatorTube::SetHeightBody(platform::GameObject& tube, float height) {
+    if (tube.childCount() == 0) {
+        platform::Log::Error(platform::Cat("tube ", tube.name(), " has no body to scale"));
+        return;
+    }
+    platform::Transform& body = tube.GetChild(0)->transform();
+    platform::Vec3 scale = body.localScale();
+    scale.y = height;
+    body.set_localScale(scale);
+}
+
+void _CreatorTube::SortRowTube(int numTubeInARow, float valueY, std::span<_TubeFacade* const> listTube,
+                               bool isThreeRow) {
+    if (numTubeInARow < kMinTubeInRow || numTubeInARow > kMaxTubeInRow) {
+        platform::Log::Error(kRowError);
+        return;
+    }
+    for (int i = 0; i < numTubeInARow; ++i)
+        listTube[i]->transform().set_position({RowX(numTubeInARow, i, isThreeRow), valueY, 0.0f});
+}
+
+void _CreatorTube::DivideRowListTube(int numTubeRowUp, std::span<const float> arrValueY, int numTubeInLevel,
+                                     std::span<_TubeFacade* const> listTube) {
+    SortRowTube(numTubeRowUp, arrValueY[1], listTube.first(numTubeRowUp), false);
+    SortRowTube(numTubeInLevel - numTubeRowUp, arrValueY[0], listTube.subspan(numTubeRowUp), false);
+}
+
+void _CreatorTube::DivideRowListTube3(std::span<const float> arrValueY, int numTubeInLevel,
+                                      std::span<_TubeFacade* const> listTube) {
+    const int perRow = static_cast<int>(std::ceil(numTubeInLevel / 3.0));
+    SortRowTube(perRow, arrValueY[2], listTube.first(perRow), true);
+    SortRowTube(perRow, arrValueY[1], listTube.subspan(perRow, perRow), true);
+    SortRowTube(numTubeInLevel - 2 * perRow, arrValueY[0], listTube.subspan(2 * perRow), true);
+}
+
+float _CreatorTube::RowX(int numTubeInARow, int index, bool isThreeRow) {
+    if (numTubeInARow <= 6) return (isThreeRow ? kRowXWide : kRowXNarrow)[numTubeInARow - 2][index];
+    // Seven or eight tubes share the width of a row of six, evenly spaced and centred on x 0.
+    const float half = isThreeRow ? 3.0f : 2.5f;
+    return -half + 2.0f * half * static_cast<float>(index) / static_cast<float>(numTubeInARow - 1);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/di/Deps.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+
+class _TubeFacade;
+
+// Lays the tubes of a level out in rows centred on x 0 and builds the extra tube. Up to 4 tubes
+// stand in one row at y 0; 5 to 12 in two rows whose heights follow the capacity, the first
+// half (rounded up) in the upper row; 13 or more in three rows with a wider spacing. Within a
+// row tubes stand left to right in list order. Only the tubes' own world positions change.
+class _CreatorTube {
+public:
+    using Dependencies = platform::Deps<const platform::Template*>;
+
+    // prefabTube: the tube template, a registered one that lives as long as the game; its
+    // first child is the body, scaled to the capacity.
+    explicit _CreatorTube(const platform::Template* prefabTube);
+
+    void SortListTube(int numMaxBallInTube, const std::vector<_TubeFacade*>& listTube);
+    // Puts tubeAdd's tube into the list where the rows stay as they were (the middle of the
+    // upper row, or the end of the list), lays the list out and returns the new tube's index.
+    int SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& listTube, platform::GameObject& tubeAdd);
+    // A new tube under paren with its body scaled to the capacity; where it stands is the
+    // caller's to decide.
+    platform::GameObject* GetTubeAdded(int numMaxBallInTube, platform::GameObject* paren, int idTube);
+
+    // The body's vertical scale for a capacity; 0 (logged) outside 3 to 6.
+    static float GetValueScaleHeightTubeToNumMaxBall(int numMaxBallInTube);
+    // Two-row heights, lower row first; both 0 (logged) outside 3 to 6.
+    static std::array<float, 2> GetValueYOfRowTube(int numMaxBallInTube);
+    // Three-row heights, lowest row first.
+    static std::array<float, 3> GetValueYOfRowTube3();
+    // Sets the body (first child) of a tube to the height of its capacity, keeping x and z.
+    static void SetHeightBody(platform::GameObject& tube, float height);
+
+private:
+    void SortRowTube(int numTubeInARow, float valueY, std::span<_TubeFacade* const> listTube, bool isThreeRow);
+    void DivideRowListTube(int numTubeRowUp, std::span<const float> arrValueY, int numTubeInLevel,
+                           std::span<_TubeFacade* const> listTube);
+    void DivideRowListTube3(std::span<const float> arrValueY, int numTubeInLevel, std::span<_TubeFacade* const> listTube);
+    static float RowX(int numTubeInARow, int index, bool isThreeRow);
+
+    const platform::Template* _prefabTube;
+};
