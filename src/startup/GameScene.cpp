@@ -30,14 +30,16 @@ constexpr float kCameraOrthographicSize = 5;
 constexpr float kCameraDistance = -10;
 constexpr platform::Vec2 kCanvasReferenceResolution{1080, 1920};
 constexpr float kCanvasMatchWidthOrHeight = 0.5f;
-// Under the game's canvas (order 0) and anything else drawn on the screen.
+// Behind every sprite of the board and every other canvas.
 constexpr int kBackGroundSortingOrder = -100;
 
-// The screen's background: a full-screen image on a canvas of its own, under every other
-// canvas, that takes no taps (they go on to the board behind it).
+// The screen's background: a full-screen image on a canvas of its own, drawn with the world
+// behind the board, that takes no taps (they go on to the board).
 platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
     platform::GameObject* root = scene.CreateObject(GameScene::kBackGroundName);
-    root->AddComponent<platform::Canvas>()->set_sortingOrder(kBackGroundSortingOrder);
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->set_sortingOrder(kBackGroundSortingOrder);
     platform::GameObject* imageObject = scene.CreateObject("ImageBg", root);
     auto* rect = imageObject->AddComponent<platform::RectTransform>();
     rect->set_anchorMin({0, 0});

@@ -25,8 +25,9 @@ TEST_F(ThemeSceneTest, GameShowsTheRemoteDefaultBackGroundBehindTheBoard) {
     auto* image = backGround->GetChild(0)->GetComponent<platform::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->raycastTarget()) << "taps go on to the board";
-    EXPECT_LT(backGround->GetComponent<platform::Canvas>()->sortingOrder(),
-              scene.scene().Find(GameScene::kCanvasName)->GetComponent<platform::Canvas>()->sortingOrder());
+    const auto* canvas = backGround->GetComponent<platform::Canvas>();
+    EXPECT_EQ(canvas->renderMode(), platform::Canvas::RenderMode::ScreenSpaceCamera) << "drawn behind the board";
+    EXPECT_LT(canvas->sortingOrder(), 0);
 
     engine.Step(0);
     EXPECT_EQ(image->sprite(), theme.themeBackGround().themeBackGround[0].name()) << "the designer's, until the answer";

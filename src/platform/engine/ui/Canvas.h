@@ -11,8 +11,15 @@ namespace platform {
 // A root canvas covers the screen: its object sits at the screen's centre in UI space, scaled by
 // the CanvasScaler on the same object (1 without one), and its rectangle is the screen size in
 // canvas units. A canvas under another canvas is part of that canvas's hierarchy.
+// A canvas in camera mode (a backdrop such as the screen's background image) is laid out the
+// same way but drawn with the world, among the sprites by its sorting order (behind sprites of
+// the same order), instead of over it.
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+    RenderMode renderMode() const { return renderMode_; }
+    void set_renderMode(RenderMode mode) { renderMode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
     void set_sortingOrder(int order) { sortingOrder_ = order; }
 
@@ -34,6 +41,7 @@ public:
 
 private:
     int sortingOrder_ = 0;
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace platform
