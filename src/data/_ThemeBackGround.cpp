@@ -8,7 +8,7 @@
 
 namespace {
 // The file's layout: each background's picture and icon names side by side, with one pixel
-// size per kind of picture.
+// size per kind of picture. An entry's "name" member is there for the designer and is not read.
 struct BackGroundEntry {
     std::string themeBackGround;
     std::string itemThemBg;

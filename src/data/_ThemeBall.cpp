@@ -9,6 +9,7 @@
 
 namespace {
 // The file's layout: the sprite names of each theme, with one pixel size per kind of picture.
+// A theme's "name" member is there for the designer and is not read.
 struct BallThemeEntry {
     std::vector<std::string> themeBall;
     std::string itemBall;
