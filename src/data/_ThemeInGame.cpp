@@ -33,3 +33,18 @@ bool _ThemeInGame::OwnsWholeCatalogue(const std::vector<std::int32_t>& owned, st
     }
     return distinct == catalogueSize;
 }
+
+void _ThemeInGame::DoChangeThemeBall() {
+    assert(_dataInGame && "theme component used before injection");
+    const std::int32_t index = _dataInGame->indexThemeBall();
+    if (!_doActionChangeThemeBall || index < 0 || index >= static_cast<std::int32_t>(_themeBalls.size())) return;
+    _doActionChangeThemeBall(_themeBalls[static_cast<std::size_t>(index)]);
+}
+
+void _ThemeInGame::DoChangeThemeTube() {
+    assert(_dataInGame && "theme component used before injection");
+    const std::int32_t index = _dataInGame->indexThemeTube();
+    const auto& sprites = _themeTube.themeTube;
+    if (!_doActionChangeThemeTube || index < 0 || index >= static_cast<std::int32_t>(sprites.size())) return;
+    _doActionChangeThemeTube(sprites[static_cast<std::size_t>(index)]);
+}

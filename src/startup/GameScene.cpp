@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/save/JsonAssetFile.h"
+#include "popups/_PopupInGame.h"
 #include "presentation/_CanvasInGame.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
@@ -66,7 +67,7 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
     context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
-    // _PopupInGame
+    context.BindSceneComponent(*scene.CreateObject("PopupInGame", scene.Find(kCanvasName))->AddComponent<_PopupInGame>());
     auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
     _ThemeInGame::CatalogueSizes catalogueSizes;
     platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
