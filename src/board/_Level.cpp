@@ -236,7 +236,7 @@ void _Level::SetNumMaxBallInTube(int num) { _playerState->set_numMaxBallInTube(n
 // ---- win check and level end ---------------------------------------------------------------
 
 void _Level::CheckCompleteLevel() {
-    if (_isLevelWon || !IsEveryTubeDone()) return;
+    if (!IsEveryTubeDone()) return;
     _isLevelWon = true;
     _sequenceLevelEnd = platform::RunSequence(WaitPlaySoundAndShowPopupComplete());
 }
