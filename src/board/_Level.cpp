@@ -65,8 +65,8 @@ void _Level::FillCallbacks() {
     _undoInGamePlay->set_doActionUndo(Guarded(*this, &_Level::DoUndo));
     _playerState->set_actionCheckCompleteLevel(Guarded(*this, &_Level::CheckCompleteLevel));
     _playerState->set_actionResetLevel(Guarded(*this, &_Level::ResetLevel));
-    _themeInGame->set_DoActionChangeThemeBall(Guarded<const _ThemeBall&>(*this, &_Level::ChangeThemeBall));
-    _themeInGame->set_DoActionChangeThemeTube(Guarded<const platform::Sprite&>(*this, &_Level::ChangeThemeTube));
+    _themeInGame->DoActionChangeThemeBall = Guarded<const _ThemeBall&>(*this, &_Level::ChangeThemeBall);
+    _themeInGame->DoActionChangeThemeTube = Guarded<const platform::Sprite&>(*this, &_Level::ChangeThemeTube);
     _uiInGamePlay->set_actionAddTube([handle = platform::Handle<_Level>(this)] {
         if (_Level* alive = handle.get()) alive->CreateTubeWhenPlayerClickAddTube();
     });
@@ -130,20 +130,15 @@ void _Level::ChangeThemeTube(const platform::Sprite& spriteTube) {
 }
 
 void _Level::ResetActionChangThemeWhenCreateLevelTut() {
-    _themeInGame->set_DoActionChangeThemeBall(nullptr);
-    _themeInGame->set_DoActionChangeThemeTube(nullptr);
+    _themeInGame->DoActionChangeThemeBall = nullptr;
+    _themeInGame->DoActionChangeThemeTube = nullptr;
 }
 
 void _Level::SetSpriteTubeAdd(_TubeFacade& tubeAdd) const {
-    const auto& sprites = _themeInGame->ThemeTube().themeTube;
-    const int index = _dataInGame->indexThemeTube();
-    if (index < 0 || index >= static_cast<int>(sprites.size())) {
-        platform::Log::Error(platform::Cat("extra tube: tube theme ", index, " is not in the catalogue of ",
-                                           sprites.size(), "; the tube keeps its sprite"));
-        return;
-    }
-    if (platform::SpriteRenderer* renderer = tubeAdd.spriteTube())
-        renderer->set_sprite(sprites[static_cast<size_t>(index)]);
+    // The theme component checks the saved index against its catalogue; no themes, no sprite.
+    const platform::Sprite sprite = _themeInGame->CurrentSpriteTube();
+    if (platform::SpriteRenderer* renderer = tubeAdd.spriteTube(); renderer && !sprite.empty())
+        renderer->set_sprite(sprite);
 }
 
 // ---- extra tube, reset, hiding, camera ---------------------------------------------------
@@ -236,7 +231,7 @@ void _Level::SetNumMaxBallInTube(int num) { _playerState->set_numMaxBallInTube(n
 // ---- win check and level end ---------------------------------------------------------------
 
 void _Level::CheckCompleteLevel() {
-    if (!IsEveryTubeDone()) return;
+    if (_isLevelWon || !IsEveryTubeDone()) return;
     _isLevelWon = true;
     _sequenceLevelEnd = platform::RunSequence(WaitPlaySoundAndShowPopupComplete());
 }

@@ -1,5 +1,8 @@
 #include "startup/GameScene.h"
 
+#include <string>
+#include <vector>
+
 #include "board/_EffectTube.h"
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
@@ -13,7 +16,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/save/JsonAssetFile.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "presentation/_CanvasInGame.h"
 #include "startup/_DIAds.h"
@@ -27,6 +31,24 @@ constexpr float kCameraOrthographicSize = 5;
 constexpr float kCameraDistance = -10;
 constexpr platform::Vec2 kCanvasReferenceResolution{1080, 1920};
 constexpr float kCanvasMatchWidthOrHeight = 0.5f;
+// Under the game's canvas (order 0) and anything else drawn on the screen.
+constexpr int kBackGroundSortingOrder = -100;
+
+// The screen's background: a full-screen image on a canvas of its own, under every other
+// canvas, that takes no taps (they go on to the board behind it).
+platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
+    platform::GameObject* root = scene.CreateObject(GameScene::kBackGroundName);
+    root->AddComponent<platform::Canvas>()->set_sortingOrder(kBackGroundSortingOrder);
+    platform::GameObject* imageObject = scene.CreateObject("ImageBg", root);
+    auto* rect = imageObject->AddComponent<platform::RectTransform>();
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_sizeDelta({0, 0});
+    auto* image = imageObject->AddComponent<platform::Image>();
+    image->set_sprite(std::move(sprite));
+    image->set_raycastTarget(false);
+    return image;
+}
 }  // namespace
 
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
@@ -68,11 +90,7 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
     context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
     context.BindSceneComponent(*scene.CreateObject("PopupInGame", scene.Find(kCanvasName))->AddComponent<_PopupInGame>());
-    auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
-    _ThemeInGame::CatalogueSizes catalogueSizes;
-    platform::JsonAssetFile::Read(DesignerDataPath("ThemeCatalogue.json"), catalogueSizes);
-    themeInGame->SetCatalogueSizes(catalogueSizes);
-    context.BindSceneComponent(*themeInGame);
+    context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
     context.BindSceneComponent(*canvasInGame);
     dataPopupRate_ = _DataPopupRate::Load(_DataPopupRate::AssetPath());
@@ -86,6 +104,20 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     _TemplateEffectTubeFull::Register(platform::Resources::Default());
     effectTube->set_prefabEffectTubeFull(platform::Resources::Default().LoadTemplate(_TemplateEffectTubeFull::kPath));
     context.BindSceneComponent(*effectTube);
+}
+
+_ThemeInGame* GameScene::AddThemeInGame(platform::Scene& scene) {
+    auto* themeInGame = scene.CreateObject("ThemeInGame")->AddComponent<_ThemeInGame>();
+    themeInGame->SetDesignerData(_ThemeBall::LoadCatalogue(_ThemeBall::AssetPath()),
+                                 _ThemeTube::Load(_ThemeTube::AssetPath()),
+                                 _ThemeBackGround::Load(_ThemeBackGround::AssetPath()));
+    themeInGame->SetDesignerWeights(_DataConfigRandomBall::Load(_DataConfigRandomBall::AssetPath()),
+                                    _DataConfigRandomTube::Load(_DataConfigRandomTube::AssetPath()),
+                                    _DataConfigRandomBackGround::Load(_DataConfigRandomBackGround::AssetPath()),
+                                    _DataConfigRandomGift::Load(_DataConfigRandomGift::AssetPath()));
+    const std::vector<platform::Sprite>& backGrounds = themeInGame->themeBackGround().themeBackGround;
+    themeInGame->set_imageBg(BuildBackGround(scene, backGrounds.empty() ? std::string() : backGrounds.front().name()));
+    return themeInGame;
 }
 
 void GameScene::AddInstallers(platform::SceneContext& context) {

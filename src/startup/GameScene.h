@@ -12,6 +12,7 @@ namespace platform {
 class Engine;
 }
 class _GameInstaller;
+class _ThemeInGame;
 
 // The game's one scene and its injection context, all in one place: the designer data read from
 // assets/data/, the scene objects, the scene components others receive, and the installers in
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kMainCameraName = "Main Camera";
     static constexpr const char* kCanvasName = "Canvas";
     static constexpr const char* kInstallersName = "SceneContext";
+    static constexpr const char* kBackGroundName = "BackGround";
 
     explicit GameScene(platform::Engine& engine);
     GameScene(const GameScene&) = delete;
@@ -40,6 +42,7 @@ private:
     void BuildScene(platform::SceneContext& context);
     void BuildCameraAndCanvas(platform::Scene& scene);
     void AddSceneComponents(platform::SceneContext& context);
+    _ThemeInGame* AddThemeInGame(platform::Scene& scene);
     void AddInstallers(platform::SceneContext& context);
 
     // Designer assets shared by reference, and asset installers, live as long as the context.

@@ -122,8 +122,9 @@ TEST(LevelTest, SetUpNumbersTheBallsInTubeOrderAndAppliesTheCurrentThemes) {
     for (int colour = 0; colour < 16; ++colour)
         themeBalls[1].themeBall.emplace_back("ball1_" + std::to_string(colour), platform::Vec2{100, 100});
     themeBalls[1].idThemeBall = 1;
-    scene.container().Resolve<_ThemeInGame>().SetThemeCatalogues(
-        themeBalls, _ThemeTube{{platform::Sprite("tube0", {100, 300}), platform::Sprite("tube1", {100, 300})}});
+    _ThemeTube themeTube;
+    themeTube.themeTube = {platform::Sprite("tube0", {100, 300}), platform::Sprite("tube1", {100, 300})};
+    scene.container().Resolve<_ThemeInGame>().SetDesignerData(themeBalls, themeTube, _ThemeBackGround{});
     scene.dataInGame().set_indexThemeBall(1);
     scene.dataInGame().set_indexThemeTube(1);
     scene.harness.StepFrames(3);
@@ -317,7 +318,7 @@ TEST(LevelTest, HandlersOfADestroyedLevelDoNothing) {
     ui.actionAddTube()();
     ui.actionDisableAllTubeAndBall()();
     ui.actionResizeCamWhenReplay()();
-    play.scene.container().Resolve<_ThemeInGame>().DoActionChangeThemeBall()(_ThemeBall{});
+    play.scene.container().Resolve<_ThemeInGame>().DoActionChangeThemeBall(_ThemeBall{});
     play.scene.harness.StepSeconds(1);
     EXPECT_TRUE(play.popups().empty());
 }

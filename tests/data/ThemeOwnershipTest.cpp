@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/PlayerDataFixture.h"
+#include "data/TestThemeCatalogue.h"
 #include "data/_DataInGame.h"
 #include "data/_ThemeInGame.h"
 #include "platform/di/Container.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         PlayerDataFixture::SetUp();
         theme = engine.scene().CreateObject("theme")->AddComponent<_ThemeInGame>();
-        theme->SetCatalogueSizes({3, 2, 4});
+        TestThemeCatalogue::Fill(*theme, 3, 2, 4);
         container.Bind<_ThemeInGame>().FromInstance(*theme);
         container.Bind<_DataInGame>().WithArguments(initGame);
         data = &container.Resolve<_DataInGame>();
@@ -47,7 +48,7 @@ TEST_F(ThemeOwnershipTest, AddingAppendsEvenAnOwnedThemeAndCountsDistinctThemes)
 TEST(ThemeCatalogueOwnershipTest, WholeCatalogueNeedsEveryPosition) {
     struct Case {
         std::vector<std::int32_t> owned;
-        std::int32_t size;
+        std::size_t size;
         bool whole;
     };
     const Case cases[] = {

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// Designer weights of the ball themes, one per catalogue entry in catalogue order, from
+// assets/data/DataConfigRandomBall.json.
+// The theme component copies them into its catalogue at start.
+struct _DataConfigRandomBall {
+    std::vector<std::int32_t> ratioThemeBall;
+    // A designer's total; the game neither keeps it up to date nor reads it.
+    std::int32_t sumRatio = 100;
+
+    void UpdateValueSumRatio();
+
+    // A file or member that cannot be read is logged and keeps its default (no weights); a
+    // negative weight is logged and becomes 0.
+    static _DataConfigRandomBall Load(const std::filesystem::path& file);
+    static std::filesystem::path AssetPath();
+
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("ratioThemeBall", ratioThemeBall);
+    }
+};

@@ -1,0 +1,19 @@
+#include "data/_DataConfigRandomTube.h"
+
+#include <numeric>
+
+#include "data/DesignerWeights.h"
+#include "platform/save/JsonAssetFile.h"
+
+void _DataConfigRandomTube::UpdateValueSumRatio() { sumRatio = std::accumulate(ratioThemeTube.begin(), ratioThemeTube.end(), std::int32_t{0}); }
+
+_DataConfigRandomTube _DataConfigRandomTube::Load(const std::filesystem::path& file) {
+    _DataConfigRandomTube data;
+    platform::JsonAssetFile::Read(file, data);
+    DesignerWeights::KeepWeights(file, "ratioThemeTube", data.ratioThemeTube);
+    return data;
+}
+
+std::filesystem::path _DataConfigRandomTube::AssetPath() {
+    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomTube.json";
+}
