@@ -18,6 +18,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "popups/_PopupInGame.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "startup/_DIAds.h"
@@ -92,7 +93,7 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
     context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
-    // _PopupInGame
+    context.BindSceneComponent(*scene.CreateObject("PopupInGame", scene.Find(kCanvasName))->AddComponent<_PopupInGame>());
     context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
     context.BindSceneComponent(*canvasInGame);
