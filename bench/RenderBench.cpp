@@ -1,6 +1,6 @@
-// One frame of the largest shipped level, built by the game's own scene, drawn at 540 x 960 by
-// the software renderer over the full-screen background, with every ball moving (so that
-// nothing on the board can be skipped).
+// One frame of the largest shipped level, built and themed by the game's own scene, drawn at
+// 540 x 960 by the software renderer over the full-screen background, with every ball moving
+// (so that nothing on the board can be skipped).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,18 +19,11 @@
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/core/Log.h"
-#include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/save/DataFolder.h"
 #include "platform/save/SaveFile.h"
 #include "platform/sdk/TestServices.h"
-#include "presentation/_MainCameraInGame.h"
 #include "startup/GameScene.h"
-#include "tools/art/_ArtGenerator.h"
 
 namespace {
 
@@ -51,13 +44,7 @@ int LargestShippedLevel() {
     return best;
 }
 
-void Rename(platform::SpriteRenderer& renderer, const std::string& name) {
-    const platform::Sprite& old = renderer.sprite();
-    renderer.set_sprite(platform::Sprite(name, old.pixelSize(), old.pixelsPerUnit(), old.pivot()));
-}
-
-// The game's scene on a throwaway data folder, at the largest level, with the look the theme
-// component gives it: the Classic balls, the Glass tubes and the Night background.
+// The game's scene on a throwaway data folder, at the largest level, as a new player sees it.
 class DrawnBoard {
 public:
     DrawnBoard() {
@@ -74,10 +61,7 @@ public:
         game_->container().Resolve<_DataInGame>().set_numCurrentLevel(LargestShippedLevel());
         platform::HeadlessHarness(*engine_).StepSeconds(1.5);
         tubes_ = engine_->scene().FindObjectOfType<_Level>()->listTubeInLevel();
-        // The level controller's zoom for a level of this size.
-        game_->container().Resolve<_MainCameraInGame>().ResizeCamWhenARowHasMoreThanSevenTube(
-            static_cast<int>(tubes_.size()), tubes_.front()->maxNumBallInTube());
-        Dress();
+        CollectBalls();
     }
     ~DrawnBoard() {
         game_.reset();
@@ -99,24 +83,9 @@ public:
     }
 
 private:
-    void Dress() {
-        for (_TubeFacade* tube : tubes_) {
-            Rename(*tube->spriteTube(), _ArtGenerator::TubePath("Glass"));
-            for (const auto& ball : tube->listBallCurrentTube()) {
-                Rename(*ball->spriteBall(), _ArtGenerator::BallPath("Classic", static_cast<int>(ball->IdBall())));
-                balls_.emplace_back(&ball->transform(), ball->transform().position());
-            }
-        }
-        platform::GameObject* backdrop = scene().CreateObject("Backdrop");
-        auto* canvas = backdrop->AddComponent<platform::Canvas>();
-        canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
-        canvas->set_sortingOrder(-100);
-        backdrop->AddComponent<platform::CanvasScaler>()->set_referenceResolution({1080, 1920});
-        auto* rect = scene().CreateObject("Background", backdrop)->AddComponent<platform::RectTransform>();
-        rect->set_anchorMin({0, 0});
-        rect->set_anchorMax({1, 1});
-        rect->set_sizeDelta({0, 0});
-        rect->gameObject().AddComponent<platform::Image>()->set_sprite(_ArtGenerator::BackgroundPath("Night"));
+    void CollectBalls() {
+        for (_TubeFacade* tube : tubes_)
+            for (const auto& ball : tube->listBallCurrentTube()) balls_.emplace_back(&ball->transform(), ball->transform().position());
     }
 
     std::filesystem::path folder_;

@@ -11,10 +11,7 @@
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "tools/art/_ArtGenerator.h"
 
 using platform::Rgba8;
@@ -23,8 +20,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr const char* kBallTheme = "Classic";
-constexpr const char* kBackground = "Art/Backgrounds/Night.png";
+constexpr const char* kBallTheme = "Classic";  // the theme a new player starts with
 constexpr int kSampleFromCentre = 13;  // sprite pixels right and down of a ball's centre: clear of mark and highlight
 
 int Distance(Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
@@ -50,7 +46,8 @@ int NearestColour(Rgba8 seen) {
     return nearest;
 }
 
-// A shipped level in the game's own scene, drawn off-screen the way the window draws it.
+// A shipped level in the game's own scene, with the themes a new player starts with, drawn
+// off-screen the way the window draws it.
 class BoardScreenshotTest : public ::testing::Test {
 protected:
     // Level 3 is the first entry of the first shipped pack.
@@ -60,35 +57,13 @@ protected:
         ASSERT_TRUE(controller);
         level = &controller->gameObject();
         ASSERT_FALSE(Tubes().empty());
-        DressLikeTheThemes();
     }
 
-    // What the theme component does for a new level and the screen: every ball shows its
-    // colour's sprite of the ball theme, every tube the tube theme's, and the background image
-    // lies behind the board.
-    void DressLikeTheThemes() {
-        for (_TubeFacade* tube : Tubes()) {
-            Rename(*tube->spriteTube(), _ArtGenerator::TubePath("Glass"));
-            for (const auto& ball : tube->listBallCurrentTube())
-                Rename(*ball->spriteBall(), _ArtGenerator::BallPath(kBallTheme, static_cast<int>(ball->IdBall())));
-        }
-        platform::GameObject* backdrop = board.scene().CreateObject("Backdrop");
-        auto* canvas = backdrop->AddComponent<platform::Canvas>();
-        canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
-        canvas->set_sortingOrder(-100);
-        backdrop->AddComponent<platform::CanvasScaler>()->set_referenceResolution({1080, 1920});
-        auto* rect = board.scene().CreateObject("Background", backdrop)->AddComponent<platform::RectTransform>();
-        rect->set_anchorMin({0, 0});
-        rect->set_anchorMax({1, 1});
-        rect->set_sizeDelta({0, 0});
-        auto* image = rect->gameObject().AddComponent<platform::Image>();
-        image->set_sprite(kBackground);
-        image->set_raycastTarget(false);
-    }
-
-    static void Rename(platform::SpriteRenderer& renderer, const std::string& name) {
-        const platform::Sprite& old = renderer.sprite();
-        renderer.set_sprite(platform::Sprite(name, old.pixelSize(), old.pixelsPerUnit(), old.pivot()));
+    // The sprite the screen's background image shows.
+    std::string BackgroundSprite() {
+        platform::GameObject* background = board.scene().Find(GameScene::kBackGroundName);
+        const auto* image = background ? background->GetComponentInChildren<platform::Image>() : nullptr;
+        return image ? image->sprite() : std::string();
     }
 
     std::vector<_TubeFacade*> Tubes() { return BoardScene::Tubes(*level); }
@@ -136,7 +111,9 @@ TEST_F(BoardScreenshotTest, ShippedLevelShowsEveryBallInItsSlotOverTubesAndBackg
     const RgbaImage shot = Shoot("shipped-level");
     ExpectEveryBallInItsSlot(shot);
 
-    const RgbaImage background = *platform::PngCodec::Load(platform::Resources::Default().root() / kBackground);
+    const std::string backgroundSprite = BackgroundSprite();
+    ASSERT_FALSE(backgroundSprite.empty());
+    const RgbaImage background = *platform::PngCodec::Load(platform::Resources::Default().root() / backgroundSprite);
     for (auto [x, y] : {std::pair{4, 4}, {535, 4}, {4, 955}, {535, 955}})
         EXPECT_LT(Distance(shot.at(x, y), background.at(x, y)), 8) << "background at " << x << "," << y;
     // Each tube's glass wall shows beside its bottom slot.
