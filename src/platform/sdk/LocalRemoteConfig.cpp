@@ -13,7 +13,10 @@ LocalRemoteConfig::LocalRemoteConfig(Engine& engine, std::filesystem::path dataF
     : engine_(engine), filePath_(std::move(dataFolder) / kFileName), fetchTime_(fetchTime) {}
 
 void LocalRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) {
-    if (onChecked) engine_.dispatch().Post([onChecked = std::move(onChecked)] { onChecked(DependencyStatus::Available); });
+    if (onChecked)
+        engine_.dispatch().Post([alive = std::weak_ptr<int>(alive_), onChecked = std::move(onChecked)] {
+            if (!alive.expired()) onChecked(DependencyStatus::Available);
+        });
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds, std::function<void(FetchOutcome)> onFetched) {
@@ -28,35 +31,27 @@ void LocalRemoteConfig::ReadFileWhenDue(double due, std::function<void(FetchOutc
             ReadFileWhenDue(due, onFetched);
             return;
         }
-        worker_.Post([this, onFetched] {
-            std::optional<Values> values = ReadFile();
-            FetchOutcome outcome = values ? FetchOutcome::Success : FetchOutcome::Failure;
-            if (values) {
-                std::lock_guard lock(mutex_);
-                fetched_ = std::move(values);
-            }
-            if (onFetched) engine_.dispatch().Post([onFetched, outcome] { onFetched(outcome); });
-        });
+        fetched_ = ReadFile();
+        if (onFetched) onFetched(fetched_ ? FetchOutcome::Success : FetchOutcome::Failure);
     });
 }
 
+// The fetched values become active in a later dispatch step, as the service activates them
+// apart from the call.
 void LocalRemoteConfig::Activate(std::function<void(bool changed)> onActivated) {
-    worker_.Post([this, onActivated = std::move(onActivated)] {
+    engine_.dispatch().Post([this, alive = std::weak_ptr<int>(alive_), onActivated = std::move(onActivated)] {
+        if (alive.expired()) return;
         bool changed = false;
-        {
-            std::lock_guard lock(mutex_);
-            if (fetched_) {
-                changed = *fetched_ != active_;
-                active_ = std::move(*fetched_);
-                fetched_.reset();
-            }
+        if (fetched_) {
+            changed = *fetched_ != active_;
+            active_ = std::move(*fetched_);
+            fetched_.reset();
         }
-        if (onActivated) engine_.dispatch().Post([onActivated, changed] { onActivated(changed); });
+        if (onActivated) onActivated(changed);
     });
 }
 
 std::optional<std::string> LocalRemoteConfig::GetValue(const std::string& key) const {
-    std::lock_guard lock(mutex_);
     auto it = active_.find(key);
     if (it == active_.end()) return std::nullopt;
     return it->second;

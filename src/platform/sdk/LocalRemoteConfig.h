@@ -4,21 +4,20 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/sdk/RemoteConfigPort.h"
-#include "platform/sdk/WorkerThread.h"
 
 namespace platform {
 
 class Engine;
 
 // Desktop remote configuration: a fetch waits a simulated network time on the engine's unscaled
-// clock (so the headless clock drives it), then reads remote_config.json (one JSON object,
-// key -> text) from the data folder on a worker thread. Without the file, or with one that does
-// not read, the fetch fails and the active values stay as they were.
+// clock, then reads remote_config.json (one JSON object, key -> text) from the data folder.
+// Without the file, or with one that does not read, the fetch fails and the active values stay as
+// they were. Every step runs on the main thread through the dispatch queue, so a headless run on
+// the manual clock sees the same answers at the same frames every time.
 class LocalRemoteConfig : public RemoteConfigPort {
 public:
     static constexpr const char* kFileName = "remote_config.json";
@@ -32,8 +31,6 @@ public:
     void Activate(std::function<void(bool changed)> onActivated) override;
     std::optional<std::string> GetValue(const std::string& key) const override;
 
-    std::thread::id workerId() const { return worker_.id(); }
-
 private:
     using Values = std::map<std::string, std::string>;
 
@@ -44,11 +41,9 @@ private:
     Engine& engine_;
     std::filesystem::path filePath_;
     std::chrono::milliseconds fetchTime_;
-    mutable std::mutex mutex_;
     std::optional<Values> fetched_;  // fetched and not yet activated
     Values active_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // lets queued main-thread steps see we are gone
-    WorkerThread worker_{"remote config"};  // last: joined before the values go
 };
 
 }  // namespace platform
