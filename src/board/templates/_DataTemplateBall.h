@@ -8,8 +8,8 @@
 // Designer data of the ball template, from assets/data/TemplateBall.json. The sprite is the
 // one a ball shows until the ball theme gives it its colour's sprite.
 struct _DataTemplateBall {
-    std::string spriteBall = "ball_0";
-    platform::Vec2 sizeSpriteBall{56, 56};  // pixels
+    std::string spriteBall = "Art/Balls/Classic/Ball01.png";
+    platform::Vec2 sizeSpriteBall{64, 64};  // pixels
     float pixelsPerUnit = 100;
     std::int32_t sortingOrderBall = 1;  // drawn over the tubes
 

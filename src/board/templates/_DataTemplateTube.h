@@ -9,7 +9,7 @@
 // inside the body are in the body's own units: the body's vertical scale (the capacity's
 // height) stretches them, so the mouth, the bottom and the tap area follow the tube's length.
 struct _DataTemplateTube {
-    std::string spriteTube = "tube_0";
+    std::string spriteTube = "Art/Tubes/Glass.png";
     platform::Vec2 sizeSpriteTube{80, 600};  // pixels
     float pixelsPerUnit = 100;
     float heightBodyTube = 0.44f;  // the body's vertical scale before a level sets its capacity
