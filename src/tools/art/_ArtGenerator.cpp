@@ -21,7 +21,7 @@ std::string TwoDigits(int n) {
 }
 
 // Three balls of the theme in a little heap: its picture in the shop and in gifts.
-_ArtCanvas BallThemeIcon(const _BallThemeSpec& theme) {
+_ArtCanvas BallThemeIcon(const _BallThemeLook& theme) {
     _ArtCanvas icon(128, 128);
     const int size = 60;
     const int colours[] = {6, 0, 2};
@@ -81,7 +81,7 @@ std::string _ArtGenerator::SoundPath(const std::string& name) { return "Sounds/"
 
 std::vector<_ArtGenerator::Picture> _ArtGenerator::BallPictures() {
     std::vector<Picture> pictures;
-    for (const _BallThemeSpec& theme : _BallThemeCatalog::Themes()) {
+    for (const _BallThemeLook& theme : _BallThemeCatalog::Themes()) {
         for (int c = 0; c < 16; ++c)
             pictures.push_back({BallPath(theme.name, c),
                                 _BallPainter::Paint(theme.style, theme.palette[c], theme.withMarks ? c : -1, kBallSize).ToImage()});
@@ -92,7 +92,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::BallPictures() {
 
 std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     std::vector<Picture> pictures;
-    for (const _TubeThemeSpec& theme : _TubePainter::Themes())
+    for (const _TubeThemeLook& theme : _TubePainter::Themes())
         pictures.push_back({TubePath(theme.name), _TubePainter::Paint(theme).ToImage()});
     const auto names = _BackgroundPainter::Names();
     for (size_t b = 0; b < names.size(); ++b) {

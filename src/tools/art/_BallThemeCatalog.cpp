@@ -36,7 +36,7 @@ std::array<_ArtColor, 16> _BallThemeCatalog::DefaultPalette() {
 
 // Every theme's colours come from the default ones, so that its 16 balls stay as far apart as
 // those: brighter, softer or duller versions of the same spread.
-std::vector<_BallThemeSpec> _BallThemeCatalog::Themes() {
+std::vector<_BallThemeLook> _BallThemeCatalog::Themes() {
     const auto classic = DefaultPalette();
     const auto bright = Saturated(classic, 0.25f);
     const auto earthy = Toward(classic, _ArtColor::Hex(0x8C7B6B), 0.2f);

@@ -15,7 +15,7 @@ S::Sdf Squashed(S::Sdf shape, float squash) {
 
 }  // namespace
 
-std::vector<_TubeThemeSpec> _TubePainter::Themes() {
+std::vector<_TubeThemeLook> _TubePainter::Themes() {
     return {
         {"Glass", {0.85f, 0.93f, 1.0f, 0.16f}, _ArtColor::Hex(0xE8F4FF, 0.9f), _ArtColor::Hex(0xFFFFFF, 0.95f)},
         {"Ice", {0.55f, 0.9f, 1.0f, 0.22f}, _ArtColor::Hex(0x7FDBFF, 0.95f), _ArtColor::Hex(0xC8F3FF)},
@@ -25,7 +25,7 @@ std::vector<_TubeThemeSpec> _TubePainter::Themes() {
     };
 }
 
-_ArtCanvas _TubePainter::Paint(const _TubeThemeSpec& theme) {
+_ArtCanvas _TubePainter::Paint(const _TubeThemeLook& theme) {
     _ArtCanvas canvas(kWidth, kHeight);
     constexpr float squash = 0.5f;
     constexpr float cx = kWidth * 0.5f;

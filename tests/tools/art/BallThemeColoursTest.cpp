@@ -126,7 +126,7 @@ TEST(BallThemeColoursTest, EveryBallShowsItsOwnMarkClearly) {
 
 // A player who picks any theme must still tell its 16 balls apart.
 TEST(BallThemeColoursTest, EveryThemeKeepsItsSixteenBallsApart) {
-    for (const _BallThemeSpec& theme : _BallThemeCatalog::Themes()) {
+    for (const _BallThemeLook& theme : _BallThemeCatalog::Themes()) {
         const auto balls = ShippedBalls(theme.name);
         ASSERT_EQ(balls.size(), 16u) << theme.name;
         int a = 0, b = 0;

@@ -4,7 +4,7 @@
 #include "tools/art/_ArtColor.h"
 
 // One tube theme: the glass tint inside, the outline and the rim.
-struct _TubeThemeSpec {
+struct _TubeThemeLook {
     std::string name;
     _ArtColor fill;
     _ArtColor outline;
