@@ -4,75 +4,29 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchGame.h"
 #include "board/_BallFacade.h"
-#include "board/_FileLevel.h"
 #include "board/_Level.h"
-#include "board/_LevelPackReader.h"
 #include "board/_TubeFacade.h"
 #include "data/_DataInGame.h"
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/backend/OffscreenRenderer.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/save/DataFolder.h"
-#include "platform/save/SaveFile.h"
-#include "platform/sdk/TestServices.h"
-#include "startup/GameScene.h"
 
 namespace {
-
-// The level number of the shipped level with the most balls.
-int LargestShippedLevel() {
-    const _FileLevel fileLevel = *_FileLevel::Load(_FileLevel::AssetPath());
-    int best = 3, numLevel = 3;
-    size_t mostBalls = 0;
-    for (int p = 0; p < fileLevel.PackCount(); ++p) {
-        const _ListDataLevel pack = _LevelPackReader::ReadListed(fileLevel, p).value();
-        for (const _DataJsonLevel& level : pack.data) {
-            size_t balls = 0;
-            for (const auto& tube : level.dataTubeInLevels) balls += tube.dataBallInLevels.size();
-            if (balls > mostBalls) mostBalls = balls, best = numLevel;
-            ++numLevel;
-        }
-    }
-    return best;
-}
 
 // The game's scene on a throwaway data folder, at the largest level, as a new player sees it.
 class DrawnBoard {
 public:
     DrawnBoard() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "huetubes-render-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        platform::DataFolder::Use(folder_);
-        platform::SaveFile::Default().Open(folder_ / platform::SaveFile::kFileName);
-        platform::Log::SetEchoToStderr(false);
-        engine_ = std::make_unique<platform::Engine>();
-        services_ = std::make_unique<platform::TestServices>(*engine_);
-        game_ = std::make_unique<GameScene>(*engine_);
-        game_->Start();
-        game_->container().Resolve<_DataInGame>().set_numCurrentLevel(LargestShippedLevel());
-        platform::HeadlessHarness(*engine_).StepSeconds(1.5);
-        tubes_ = engine_->scene().FindObjectOfType<_Level>()->listTubeInLevel();
+        game_.container().Resolve<_DataInGame>().set_numCurrentLevel(LargestShippedLevel().numLevel);
+        platform::HeadlessHarness(game_.engine()).StepSeconds(1.5);
+        tubes_ = game_.scene().FindObjectOfType<_Level>()->listTubeInLevel();
         CollectBalls();
     }
-    ~DrawnBoard() {
-        game_.reset();
-        services_.reset();
-        engine_.reset();
-        platform::Log::SetEchoToStderr(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    platform::Scene& scene() { return engine_->scene(); }
+    platform::Scene& scene() { return game_.scene(); }
     size_t tubes() const { return tubes_.size(); }
     size_t balls() const { return balls_.size(); }
 
@@ -88,10 +42,7 @@ private:
             for (const auto& ball : tube->listBallCurrentTube()) balls_.emplace_back(&ball->transform(), ball->transform().position());
     }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<platform::Engine> engine_;
-    std::unique_ptr<platform::TestServices> services_;
-    std::unique_ptr<GameScene> game_;
+    BenchGame game_;
     std::vector<_TubeFacade*> tubes_;
     std::vector<std::pair<platform::Transform*, platform::Vec3>> balls_;
 };
