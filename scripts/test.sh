@@ -3,11 +3,11 @@
 # --sanitize builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake_args=(-DHUETUBES_BENCH=ON)
+cmake_args=(-DHUETUBES_TESTS=ON -DHUETUBES_BENCH=ON)
 build_dir=${BUILD_DIR:-$root/build}
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=${BUILD_DIR:-$root/build-sanitize}
-  cmake_args=(-DHUETUBES_SANITIZE=ON -DHUETUBES_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  cmake_args=(-DHUETUBES_TESTS=ON -DHUETUBES_SANITIZE=ON -DHUETUBES_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
