@@ -17,12 +17,22 @@ struct PackEntry {
 };
 
 // Entry k of pack p: its first tube holds the colours p, k / 16 and k % 16, bottom first, so a
-// built level tells which entry it came from.
+// built level tells which entry it came from; a tube per colour completes it to four balls, and
+// an empty tube follows.
 _ListDataLevel MarkedPack(int pack, int entries) {
     _ListDataLevel levels;
     for (int k = 0; k < entries; ++k) {
-        _DataJsonLevel level{4, {{{-80, 0}, {}}, {{80, 0}, {}}}};
-        for (int colour : {pack, k / 16, k % 16}) level.dataTubeInLevels[0].dataBallInLevels.push_back({static_cast<_IdOfBall>(colour), 0});
+        _DataJsonLevel level{4, {{{-80, 0}, {}}}};
+        std::vector<int> counts(kCountIdOfBall);
+        for (int colour : {pack, k / 16, k % 16}) {
+            level.dataTubeInLevels[0].dataBallInLevels.push_back({static_cast<_IdOfBall>(colour), 0});
+            ++counts[colour];
+        }
+        for (int colour = 0; colour < kCountIdOfBall; ++colour)
+            if (counts[colour] > 0)
+                level.dataTubeInLevels.push_back(
+                    {{0, 0}, std::vector<_DataBallInLevel>(4 - counts[colour], {static_cast<_IdOfBall>(colour), 0})});
+        level.dataTubeInLevels.push_back({{80, 0}, {}});
         levels.data.push_back(level);
     }
     return levels;
@@ -166,7 +176,7 @@ TEST_F(CreatorLevelTest, ANewPackLevelReplacesTheOldRootAndTheTutorialLevel) {
     EXPECT_FALSE(tutorialHandle);
     EXPECT_FALSE(firstHandle);
     ASSERT_TRUE(secondHandle);
-    EXPECT_EQ(BoardScene::Tubes(*second).size(), 2u);
+    EXPECT_EQ(BoardScene::Tubes(*second).size(), MarkedPack(0, 2).data[1].dataTubeInLevels.size());
 }
 
 TEST_F(CreatorLevelTest, TutorialNumbersLoadTheirTemplatesWithCapacityFour) {
