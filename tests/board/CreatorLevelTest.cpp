@@ -6,6 +6,7 @@
 #include "board/_BallFacade.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/save/TempFolder.h"
 #include "tools/content/_LevelPackWriter.h"
 
@@ -150,6 +151,60 @@ TEST_F(CreatorLevelTest, AFailedBuildIsLoggedAndLeavesTheLevelOnScreen) {
         EXPECT_FALSE(shown->IsDestroyPending());
         EXPECT_EQ(shown->GetComponentsInChildren<_TubeFacade>(), tubesShown);
     }
+    // No pack can be read: the screen says so until a level is built again.
+    const platform::GameObject* notice = scene->scene().Find(_CreatorLevel::kNoLevelNoticeName);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<platform::Label>()->text(), _CreatorLevel::kNoLevelNoticeText);
+    ASSERT_TRUE(_LevelPackWriter::WriteFile(folder / "Levels/pack1.bytes", MarkedPack(1, 50)));
+    EXPECT_NE(BuildLevel(60), nullptr);
+    scene->harness.StepFrame();
+    EXPECT_EQ(scene->scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+}
+
+TEST_F(CreatorLevelTest, AnUnreadablePackIsReplacedByAReplayFromAPackThatReads) {
+    MakeScene({50, 50, 50});
+    std::filesystem::resize_file(folder / "Levels/pack1.bytes", 40);
+    std::filesystem::remove(folder / "Levels/pack2.bytes");
+    platform::Random::InitState(5);
+    for (int numLevel : {60, 120, 153, 400}) {
+        SCOPED_TRACE(numLevel);
+        platform::Log::StartRecording();
+        platform::GameObject* level = BuildLevel(numLevel);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(EntryOf(*level).pack, 0);
+        EXPECT_GE(EntryOf(*level).entry, 10);
+        EXPECT_TRUE(platform::Log::RecordedContains(platform::Cat("level ", numLevel, ": level pack ")));
+        EXPECT_TRUE(platform::Log::RecordedContains(" cannot be read"));
+        EXPECT_TRUE(platform::Log::RecordedContains(platform::Cat(" of level pack 0 is played in place of entry ")));
+        platform::Log::StopRecording();
+    }
+    EXPECT_EQ(scene->scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+}
+
+// The tutorial level stays until the pack level after it exists, whether or not that build works.
+TEST(CreatorLevelNextLevelTest, MovingOnFromTheTutorialKeepsItOnScreenUntilThePackLevelExists) {
+    BoardScene scene(2);
+    scene.harness.StepFrames(3);
+    const auto levels = scene.scene().FindObjectsOfType<_Level>();
+    ASSERT_EQ(levels.size(), 1u);
+    const platform::Handle<platform::GameObject> tutorial(&levels[0]->gameObject());
+    TempFolder noPacks;
+    const std::filesystem::path packRoot = platform::Resources::Default().root();
+    platform::Resources::Default().SetRoot(noPacks.path());
+    scene.dataInGame().set_numCurrentLevel(3);
+    platform::Log::StartRecording();
+    scene.playerState().ActionNextLevel();
+    scene.harness.StepFrames(2);
+    platform::Log::StopRecording();
+    platform::Resources::Default().SetRoot(packRoot);
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(tutorial->IsDestroyPending());
+    EXPECT_NE(scene.scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+
+    scene.playerState().ActionNextLevel();
+    scene.harness.StepFrames(2);
+    EXPECT_FALSE(tutorial);
+    EXPECT_EQ(scene.scene().FindObjectsOfType<_Level>().size(), 1u);
 }
 
 TEST_F(CreatorLevelTest, WithNoPackAReplayFailsLikeAnUnreadablePack) {
