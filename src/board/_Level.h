@@ -79,6 +79,7 @@ public:
 
 private:
     platform::Task<bool> SetListTubeInLevel();
+    platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();
     bool IsEveryTubeDone() const;
     platform::Sequence WaitPlaySoundAndShowPopupComplete();
@@ -91,6 +92,7 @@ private:
     platform::Handle<platform::GameObject> _tubeAdd;
     int _indexTubeAddInList = 0;
     bool _setUpStarted = false;
+    bool _isAddingTube = false;
     bool _isLevelWon = false;
     platform::SequenceHandle _sequenceLevelEnd;
 
