@@ -9,6 +9,7 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_ShopPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 
@@ -103,6 +104,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
     return pictures;
 }
 
