@@ -26,15 +26,6 @@ _ArtCanvas Circle(int size, _ArtColor color) {
     return canvas;
 }
 
-_ArtCanvas CloseButton(int size) {
-    _ArtCanvas canvas = Circle(size, _ArtColor::Hex(0xE2483D));
-    const float c = size * 0.5f, d = size * 0.2f;
-    canvas.Fill(S::Ring(c, c, c - 4, 3), _ArtColor::Hex(0x9E2A22));
-    canvas.Fill(S::Union(S::Capsule(c - d, c - d, c + d, c + d, size * 0.06f), S::Capsule(c - d, c + d, c + d, c - d, size * 0.06f)),
-                kWhite);
-    return canvas;
-}
-
 _ArtCanvas VideoIcon(int size) {
     _ArtCanvas canvas(size, size);
     const float c = size * 0.5f;
@@ -117,12 +108,20 @@ std::vector<_ShopPainter::Named> _ShopPainter::All() {
     all.push_back({"Art/Shop/TabOff.png", Panel(300, 110, 40, _ArtColor::Hex(0x56668C), _ArtColor::Hex(0x3E4B6B), _ArtColor::Hex(0x27314A), 5)});
     all.push_back({"Art/Shop/PageOn.png", Circle(32, _ArtColor::Hex(0xFFB04D))});
     all.push_back({"Art/Shop/PageOff.png", Circle(32, _ArtColor::Hex(0x8893AD, 0.8f))});
-    all.push_back({"Art/Shop/ButtonRandom.png", Panel(440, 150, 48, _ArtColor::Hex(0xB47CFF), _ArtColor::Hex(0x7B45D6), _ArtColor::Hex(0x4F2A96), 6)});
-    all.push_back({"Art/Shop/ButtonVideo.png", Panel(440, 150, 48, _ArtColor::Hex(0x5FD67A), _ArtColor::Hex(0x2E9E4F), _ArtColor::Hex(0x1D6B34), 6)});
+    // The bar's buttons, each with its pressed look (darker).
+    const struct {
+        const char* name;
+        uint32_t top, bottom, rim;
+    } buttons[] = {{"ButtonRandom", 0xB47CFF, 0x7B45D6, 0x4F2A96}, {"ButtonVideo", 0x5FD67A, 0x2E9E4F, 0x1D6B34}};
+    for (const auto& b : buttons) {
+        const _ArtColor top = _ArtColor::Hex(b.top), bottom = _ArtColor::Hex(b.bottom), rim = _ArtColor::Hex(b.rim);
+        all.push_back({std::string("Art/Shop/") + b.name + ".png", Panel(440, 150, 48, top, bottom, rim, 6)});
+        all.push_back({std::string("Art/Shop/") + b.name + "Pressed.png",
+                       Panel(440, 150, 48, top.Darker(0.2f), bottom.Darker(0.2f), rim.Darker(0.2f), 6)});
+    }
     all.push_back({"Art/Shop/CoinBar.png", Panel(320, 96, 48, _ArtColor::Hex(0x1B2238, 0.85f), _ArtColor::Hex(0x10151F, 0.85f), kGold, 4)});
     all.push_back({"Art/Shop/IconGift.png", GiftIcon(96)});
     all.push_back({"Art/Shop/IconVideo.png", VideoIcon(96)});
-    all.push_back({"Art/Shop/Close.png", CloseButton(110)});
     all.push_back({"Art/Shop/Halo.png", Halo(512)});
     return all;
 }

@@ -5,7 +5,7 @@
 #include "tools/art/_ArtCanvas.h"
 
 // The theme shop's art: cell frames for each face, the in-use tick and the lock, the tabs and
-// page markers, the panel, the bar's buttons and icons, the close button and the gift halo.
+// page markers, the panel, the bar's buttons and icons and the gift halo.
 class _ShopPainter {
 public:
     struct Named {

@@ -15,6 +15,9 @@ struct _DataTemplateShop {
     std::string spriteLock = "Art/Shop/Lock.png";
     platform::Vec2 sizeTick{72, 72};
     platform::Vec2 sizeLock{96, 112};
+    // A swipe between pages: at least limitSlideX across, at most limitSlideY up or down (screen pixels).
+    float limitSlideX = 120;
+    float limitSlideY = 160;
 
     template <class Visitor>
     void Fields(Visitor& v) {
@@ -25,6 +28,8 @@ struct _DataTemplateShop {
         v.Field("spriteLock", spriteLock);
         v.Field("sizeTick", sizeTick);
         v.Field("sizeLock", sizeLock);
+        v.Field("limitSlideX", limitSlideX);
+        v.Field("limitSlideY", limitSlideY);
     }
 
     const _DataListShop& List(_TypeTabButtonShop kind) const;
