@@ -11,6 +11,7 @@
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
+#include "tools/art/_TutorialPainter.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    for (const auto& [path, canvas] : _TutorialPainter::Pictures()) pictures.push_back({path, canvas.ToImage()});
     return pictures;
 }
 
