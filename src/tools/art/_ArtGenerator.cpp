@@ -9,6 +9,7 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -104,7 +105,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    for (const auto& [path, canvas] : _TutorialPainter::Pictures()) pictures.push_back({path, canvas.ToImage()});
+    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
+        for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     return pictures;
 }
 
