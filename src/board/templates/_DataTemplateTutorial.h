@@ -17,7 +17,7 @@ struct _DataTemplateTutorial {
     float pixelsPerUnit = 100;
     std::int32_t sortingOrderHand = 10;  // over the balls
     std::int32_t sortingOrderMarker = 9;
-    float fontSizeText = 34;
+    float fontSizeText = 30;
     float posTextAboveCentre = 780;  // canvas units from the canvas centre up to the text's centre
 
     template <class Visitor>
