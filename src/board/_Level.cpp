@@ -87,6 +87,7 @@ platform::Task<> _Level::WaitChangeTheme() {
     SetAllPosTube();
     co_await platform::EndOfFrame();
     ResizeCam();
+    _isSetUp = true;
 }
 
 platform::Task<bool> _Level::SetListTubeInLevel() {
