@@ -9,6 +9,7 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_LaunchArtPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 
@@ -103,6 +104,11 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    using L = _LaunchArtPainter;
+    pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
+    pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
+    pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
+    pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
     return pictures;
 }
 
