@@ -9,7 +9,7 @@ struct _DataUpdateMessageTemplate {
     platform::Vec2 sizePanel{860, 620};
     std::string spritePanel = "Art/Update/Panel.png";
     float fontSizeTitle = 64;
-    float fontSizeMessage = 44;
+    float fontSizeMessage = 38;
     platform::Vec2 sizeButton{300, 120};
     std::string spriteButtonUpdate = "Art/Update/ButtonUpdate.png";
     std::string spriteButtonClose = "Art/Update/ButtonClose.png";

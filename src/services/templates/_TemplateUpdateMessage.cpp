@@ -11,6 +11,9 @@
 #include "services/UpdateMessageController.h"
 
 namespace {
+constexpr platform::Color kTextDark{0.23f, 0.16f, 0.43f, 1};
+constexpr platform::Color kTextLight{1, 1, 1, 1};
+
 platform::RectTransform* Place(platform::GameObject* object, platform::Vec2 size, platform::Vec2 position) {
     auto* rect = object->AddComponent<platform::RectTransform>();
     rect->set_sizeDelta(size);
@@ -19,11 +22,12 @@ platform::RectTransform* Place(platform::GameObject* object, platform::Vec2 size
 }
 
 platform::Label* AddLabel(platform::Scene& scene, platform::GameObject* parent, const char* name, platform::Vec2 size,
-                          platform::Vec2 position, float fontSize) {
+                          platform::Vec2 position, float fontSize, platform::Color color) {
     platform::GameObject* object = scene.CreateObject(name, parent);
     Place(object, size, position);
     auto* label = object->AddComponent<platform::Label>();
     label->set_fontSize(fontSize);
+    label->set_color(color);
     label->set_raycastTarget(false);
     return label;
 }
@@ -33,7 +37,7 @@ platform::Button* AddButton(platform::Scene& scene, platform::GameObject* parent
     platform::GameObject* object = scene.CreateObject(name, parent);
     Place(object, size, position);
     object->AddComponent<platform::Image>()->set_sprite(sprite);
-    AddLabel(scene, object, "Text", size, {0, 0}, size.y * 0.4f)->set_text(text);
+    AddLabel(scene, object, "Text", size, {0, 0}, size.y * 0.4f, kTextLight)->set_text(text);
     return object->AddComponent<platform::Button>();
 }
 }  // namespace
@@ -54,9 +58,9 @@ platform::GameObject* _TemplateUpdateMessage::Build(platform::Scene& scene, plat
     const float width = data.sizePanel.x * 0.86f;
     const float top = data.sizePanel.y / 2;
     platform::Label* title = AddLabel(scene, panel, "TxtTitle", {width, data.fontSizeTitle * 1.6f},
-                                      {0, top - data.fontSizeTitle * 1.4f}, data.fontSizeTitle);
+                                      {0, top - data.fontSizeTitle * 1.4f}, data.fontSizeTitle, kTextDark);
     platform::Label* message = AddLabel(scene, panel, "TxtMessage", {width, data.sizePanel.y * 0.36f}, {0, 20},
-                                        data.fontSizeMessage);
+                                        data.fontSizeMessage, kTextDark);
 
     const float buttonY = -top + data.sizeButton.y * 0.9f;
     const float buttonX = data.sizePanel.x / 4;
