@@ -5,14 +5,20 @@
 #include "board/_LevelPackJson.h"
 #include "platform/core/Log.h"
 
+namespace {
+constexpr const char* kAloneEntry = "data[0].";
+}  // namespace
+
 std::string _DesignLevelCheck::Problem(const _ListDataLevel& pack, const std::vector<std::string>& names) {
     const auto named = [&names](std::size_t k, const std::string& problem) {
         const std::string name = k < names.size() ? platform::Cat(" (", names[k], ")") : std::string();
         return platform::Cat("entry ", k, name, ": ", problem);
     };
     for (std::size_t k = 0; k < pack.data.size(); ++k) {
-        _ListDataLevel one{{pack.data[k]}};
-        std::string problem = _LevelPackJson::Problem(one);
+        // The reader's rules, on this entry alone: its member path without the "data[0]." it
+        // would start with.
+        std::string problem = _LevelPackJson::Problem(_ListDataLevel{{pack.data[k]}});
+        if (problem.starts_with(kAloneEntry)) problem.erase(0, std::string_view(kAloneEntry).size());
         if (problem.empty()) problem = LevelProblem(pack.data[k]);
         if (!problem.empty()) return named(k, problem);
     }
