@@ -26,8 +26,10 @@ void Rigidbody2D::AddBox(Vec2 halfSize, Vec2 centre, const PhysicsWorld::Materia
 
 bool Rigidbody2D::isKinematic() const { return bodyType() == BodyType::Kinematic; }
 Rigidbody2D::BodyType Rigidbody2D::bodyType() const { return World().type(id_); }
+// The body starts its new kind of motion where its object stands, also when the object was
+// just moved by hand.
 void Rigidbody2D::set_bodyType(BodyType type) {
-    if (type != BodyType::Dynamic) SyncFromTransform();
+    SyncFromTransform();
     World().set_type(id_, type);
 }
 Vec2 Rigidbody2D::velocity() const { return World().velocity(id_); }

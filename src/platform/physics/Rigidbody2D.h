@@ -21,6 +21,7 @@ public:
 
     bool isKinematic() const;
     BodyType bodyType() const;
+    // Also puts the body where its object stands.
     void set_bodyType(BodyType type);
     Vec2 velocity() const;
     void set_velocity(Vec2 velocity);
