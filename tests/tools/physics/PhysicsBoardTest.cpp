@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tools/physics/_Ball.h"
 #include "tools/physics/_GameController.h"
 #include "tools/physics/_PhysicsBoard.h"
@@ -30,6 +31,10 @@ protected:
     _Tube& Tube(int k) { return *controller->_listTube[k]; }
     _Ball& Ball(int index) { return *controller->_listBallInLevel[index]; }
     void Tap(int k) { harness.TapObject(Tube(k).gameObject()); }
+    void PressReset() {
+        const platform::Rect rect = engine.scene().Find("Button Reset")->GetComponent<platform::RectTransform>()->ScreenRect();
+        harness.TapScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    }
     int FirstTube(bool empty) {
         for (int k = 0; k < _PhysicsBoard::kTubeCount; ++k)
             if ((Tube(k).GetNumBallInTube() == 0) == empty) return k;
@@ -67,8 +72,11 @@ TEST_F(PhysicsBoardTest, ResetDealsFullTubesWithAtMostTwoEmptyAndTheBallsFallInt
             for (const auto& ball : Tube(k).listBall()) EXPECT_TRUE(RestsIn(*ball, Tube(k))) << "tube " << k;
         }
         EXPECT_LE(empty, 2);
+
         EXPECT_EQ(balls, _PhysicsBoard::kColourCount * _PhysicsBoard::kMaxBallInTube);
-        controller->ReSetGame();
+        PressReset();
+        harness.StepSeconds(0.1);  // the tubes are emptied before the deal
+        for (int k = 0; k < _PhysicsBoard::kTubeCount; ++k) EXPECT_EQ(Tube(k).GetNumBallInTube(), 0);
         harness.StepSeconds(2.0);
     }
 }
