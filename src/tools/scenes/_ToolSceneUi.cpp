@@ -10,7 +10,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
 namespace {
-constexpr platform::Vec2 kButtonSize{300, 110};
+constexpr platform::Vec2 kButtonSize{240, 110};
 
 platform::RectTransform* Rect(platform::GameObject& object, platform::Vec2 position, platform::Vec2 size) {
     auto* rect = object.AddComponent<platform::RectTransform>();

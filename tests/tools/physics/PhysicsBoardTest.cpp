@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/backend/HeadlessHarness.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -134,4 +135,15 @@ TEST_F(PhysicsBoardTest, LastMoveWinsAndTheWinShowsOneSecondLater) {
     EXPECT_FALSE(controller->_popupWin->activeSelf());
     harness.StepSeconds(0.2);
     EXPECT_TRUE(controller->_popupWin->activeSelf());
+}
+
+// A tube has five rest heights: a sixth ball is left where it was, with an error line.
+TEST_F(PhysicsBoardTest, OnlyFiveBallsArePlacedInATube) {
+    const platform::Vec3 before = Ball(5).transform().position();
+    platform::Log::StartRecording();
+    Deal({{0, 1, 2, 3, 4, 5}, {}, {}, {}, {}});
+    EXPECT_TRUE(platform::Log::RecordedContains("only 5 have a rest height"));
+    platform::Log::StopRecording();
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(Ball(i).transform().position().x, Tube(0).transform().position().x, 0.05f) << i;
+    EXPECT_EQ(Ball(5).transform().position().x, before.x);
 }
