@@ -9,6 +9,7 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_HudPainter.h"
 #include "tools/art/_PopupPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
@@ -104,7 +105,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
+    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
+        for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     return pictures;
 }
 
