@@ -9,6 +9,7 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_GiftBoxPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 
@@ -103,6 +104,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    for (const auto& [path, frame] : _GiftBoxPainter::Pictures()) pictures.push_back({path, frame.ToImage()});
     return pictures;
 }
 
@@ -111,6 +113,8 @@ std::vector<_ArtGenerator::File> _ArtGenerator::Files() {
     for (const auto& named : _SoundSynth::All()) files.push_back({SoundPath(named.name), _WavFile::Encode(named.sound)});
     const std::string catalogue = Catalogue();
     files.push_back({kCataloguePath, {catalogue.begin(), catalogue.end()}});
+    const std::string giftBox = _GiftBoxPainter::AnimationsJson();
+    files.push_back({_GiftBoxPainter::kAnimationsPath, {giftBox.begin(), giftBox.end()}});
     return files;
 }
 
