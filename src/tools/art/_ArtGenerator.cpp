@@ -10,6 +10,7 @@
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_PopupCompletePainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 
@@ -105,6 +106,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
     for (const auto& [path, frame] : _GiftBoxPainter::Pictures()) pictures.push_back({path, frame.ToImage()});
+    for (const auto& [path, picture] : _PopupCompletePainter::Pictures()) pictures.push_back({path, picture.ToImage()});
     return pictures;
 }
 
