@@ -14,6 +14,8 @@
 #include "tools/art/_ShopPainter.h"
 #include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_PopupCompletePainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -119,6 +121,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
     for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
         for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
+    for (const auto& [path, frame] : _GiftBoxPainter::Pictures()) pictures.push_back({path, frame.ToImage()});
+    for (const auto& [path, picture] : _PopupCompletePainter::Pictures()) pictures.push_back({path, picture.ToImage()});
     return pictures;
 }
 
@@ -127,6 +131,8 @@ std::vector<_ArtGenerator::File> _ArtGenerator::Files() {
     for (const auto& named : _SoundSynth::All()) files.push_back({SoundPath(named.name), _WavFile::Encode(named.sound)});
     const std::string catalogue = Catalogue();
     files.push_back({kCataloguePath, {catalogue.begin(), catalogue.end()}});
+    const std::string giftBox = _GiftBoxPainter::AnimationsJson();
+    files.push_back({_GiftBoxPainter::kAnimationsPath, {giftBox.begin(), giftBox.end()}});
     return files;
 }
 
