@@ -30,7 +30,7 @@ std::vector<AssetRoot::Candidate> AssetRoot::Candidates(const std::string& expli
     std::vector<Candidate> candidates;
     if (!executableFolder.empty()) {
         candidates.push_back({executableFolder / "assets", "beside the executable"});
-        candidates.push_back({executableFolder.parent_path() / "share" / "huetubes", "in the install prefix"});
+        candidates.push_back({(executableFolder / HUETUBES_ASSETS_FROM_BIN).lexically_normal(), "in the install prefix"});
     }
     candidates.push_back({HUETUBES_SOURCE_ASSET_DIR, "in the source tree"});
     return candidates;
