@@ -12,6 +12,7 @@
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
@@ -106,7 +107,7 @@ void BuildCheckUpdate(platform::Scene& scene, platform::GameObject* canvas) {
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
 
 std::filesystem::path GameScene::DesignerDataPath(const char* fileName) {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / fileName;
+    return platform::AssetRoot::DataFile(fileName);
 }
 
 void GameScene::Start() {
