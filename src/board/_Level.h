@@ -81,6 +81,7 @@ public:
 
 private:
     platform::Task<bool> SetListTubeInLevel();
+    platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();
     bool IsEveryTubeDone() const;
     platform::Sequence WaitPlaySoundAndShowPopupComplete();
@@ -94,6 +95,7 @@ private:
     int _indexTubeAddInList = 0;
     bool _setUpStarted = false;
     bool _isSetUp = false;
+    bool _isAddingTube = false;
     bool _isLevelWon = false;
     platform::SequenceHandle _sequenceLevelEnd;
 

@@ -52,6 +52,18 @@ platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
     image->set_raycastTarget(false);
     return image;
 }
+// The registry on the popup layer: a full-screen rectangle of the canvas, above the heads-up
+// display, under which every popup is made.
+_PopupInGame* BuildPopupLayer(platform::Scene& scene) {
+    platform::GameObject* layer = scene.CreateObject("PopupInGame", scene.Find(GameScene::kCanvasName));
+    auto* rect = layer->AddComponent<platform::RectTransform>();
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_sizeDelta({0, 0});
+    auto* popupInGame = layer->AddComponent<_PopupInGame>();
+    popupInGame->SetSceneData(_PrefabsPopup::Default(), layer);
+    return popupInGame;
+}
 }  // namespace
 
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
@@ -93,7 +105,7 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
     context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
-    context.BindSceneComponent(*scene.CreateObject("PopupInGame", scene.Find(kCanvasName))->AddComponent<_PopupInGame>());
+    context.BindSceneComponent(*BuildPopupLayer(scene));
     context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
     context.BindSceneComponent(*canvasInGame);

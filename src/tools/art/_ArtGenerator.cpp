@@ -10,6 +10,7 @@
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_LevelSelectPainter.h"
+#include "tools/art/_PopupPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -105,6 +106,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     return pictures;
