@@ -94,8 +94,8 @@ private:
     platform::Handle<platform::GameObject> _tubeAdd;
     int _indexTubeAddInList = 0;
     bool _setUpStarted = false;
-    bool _isSetUp = false;
     bool _isAddingTube = false;
+    bool _isSetUp = false;
     bool _isLevelWon = false;
     platform::SequenceHandle _sequenceLevelEnd;
 

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
+#include "popups/shop/templates/_ShopTemplates.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "startup/_DIAds.h"
@@ -80,6 +81,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
+    _ShopTemplates::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     AddInstallers(context);
