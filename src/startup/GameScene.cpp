@@ -21,6 +21,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "popups/shop/templates/_ShopTemplates.h"
+#include "popups/templates/_TemplatePopupChooseLevel.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "services/CheckUpdateController.h"
@@ -119,6 +120,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
     _ShopTemplates::Register(platform::Resources::Default());
+    _TemplatePopupChooseLevel::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     BuildCheckUpdate(context.scene(), context.scene().Find(kCanvasName));
