@@ -17,7 +17,9 @@
 #include "platform/save/DataFolder.h"
 #include "platform/sdk/DesktopServices.h"
 #include "platform/sdk/IntentExtraParser.h"
+#include "platform/sdk/LocalAdNetworkSettings.h"
 #include "startup/GameScene.h"
+#include "tools/scenes/_ToolScenes.h"
 
 namespace {
 constexpr const char* kLogFileName = "huetubes.log";
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> intentExtras;
     std::optional<int> startLevel;
     std::string screenshot;
+    std::optional<double> adFillRate, adSeconds;
+    std::optional<int> adLatencyMs;
     app.add_flag("--headless", headless, "run without a window, on the manual clock");
     app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(Count(std::numeric_limits<int>::max()));
     app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs")->check(kFolder);
@@ -89,6 +93,15 @@ int main(int argc, char** argv) {
     app.add_option(std::string(platform::IntentExtraParser::kOption), intentExtras,
                    "KEY=TEXT: a string extra of the launch intent (repeatable)");
     app.add_option("--screenshot", screenshot, "headless: after the frames, draw the screen off-screen into this PNG");
+    std::string toolScene;
+    app.add_option("--scene", toolScene, "open a design scene instead of the game: designer, physics or intent-test")
+        ->check(CLI::IsMember({_ToolScenes::kDesigner, _ToolScenes::kPhysics, _ToolScenes::kIntentTest}));
+    app.add_option("--ad-fill", adFillRate, "share of ad loads that get an ad, 0 to 1 (default 1; also \"fillRate\" in ads.json)")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ad-latency-ms", adLatencyMs, "milliseconds an ad takes to load (also \"loadLatencyMs\" in ads.json)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ad-seconds", adSeconds, "seconds a full-screen ad stays up (also \"fullScreenSeconds\" in ads.json)")
+        ->check(CLI::Range(0.1, 600.0));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path folder = PrepareDataFolder(dataDir);
@@ -97,8 +110,14 @@ int main(int argc, char** argv) {
     platform::DesktopServices::Options options;
     options.dataFolder = folder;
     options.intentExtras = platform::IntentExtraParser::FromAssignments(intentExtras);
+    // The data folder's ads.json first; the command line overrides it.
+    options.ads = platform::LocalAdNetworkSettings::Read(folder);
+    if (adFillRate) options.ads.fillRate = *adFillRate;
+    if (adLatencyMs) options.ads.loadLatency = std::chrono::milliseconds(*adLatencyMs);
+    if (adSeconds) options.ads.fullScreenSeconds = *adSeconds;
     if (!headless) options.audio = platform::FrontEnd::MakeWindowAudio();
     platform::DesktopServices services(engine, std::move(options));
+    if (!toolScene.empty()) return _ToolScenes::Run(toolScene, engine, headless, frames, screenshot);
     try {
         GameScene scene(engine);
         scene.Start();

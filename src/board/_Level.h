@@ -62,6 +62,10 @@ public:
     void CheckCompleteLevel();
     // Replays the latest move backwards; nothing with no move or with a ball lifted.
     void DoUndo();
+    // The same over given lists: the ball rises at the tube it is in, travels to the one it came
+    // from and lands on its next slot, while the lists change at once.
+    static void ReplayUndo(_UndoInGamePlay& undo, _PlayerState& playerState, const std::vector<_BallFacade*>& balls,
+                           const std::vector<_TubeFacade*>& tubes);
     // The tube whose idTube is indexInDataUndo; throws "error get tube" when there is none.
     _TubeFacade& GetTubeWhenHaveTubeAdd(int indexInDataUndo) const;
     // Opens the level-complete popup and hides the level behind it.
@@ -76,9 +80,13 @@ public:
     const std::vector<_BallFacade*>& listBallInLevel() const { return _listBallInLevel; }
     platform::GameObject* tubeAdd() const { return _tubeAdd.get(); }
     bool isLevelWon() const { return _isLevelWon; }
+    // The set-up has laid the tubes out and fitted the camera: tube mouths stand where they show.
+    bool isSetUp() const { return _isSetUp; }
 
 private:
+    static _TubeFacade& TubeWithId(const std::vector<_TubeFacade*>& tubes, int idTube);
     platform::Task<bool> SetListTubeInLevel();
+    platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();
     bool IsEveryTubeDone() const;
     platform::Sequence WaitPlaySoundAndShowPopupComplete();
@@ -91,6 +99,8 @@ private:
     platform::Handle<platform::GameObject> _tubeAdd;
     int _indexTubeAddInList = 0;
     bool _setUpStarted = false;
+    bool _isAddingTube = false;
+    bool _isSetUp = false;
     bool _isLevelWon = false;
     platform::SequenceHandle _sequenceLevelEnd;
 

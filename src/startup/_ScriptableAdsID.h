@@ -15,12 +15,15 @@ public:
         bool isTestAds = true;
         _IDAds idAdmob1;
         _IDAds idAdmob2;
+        // The player's consent for the mediated second ad network.
+        bool isMediationConsent = true;
 
         template <class Visitor>
         void Fields(Visitor& v) {
             v.Field("isTestAds", isTestAds);
             v.Field("idAdmob1", idAdmob1);
             v.Field("idAdmob2", idAdmob2);
+            v.Field("isMediationConsent", isMediationConsent);
         }
     };
 
