@@ -5,6 +5,7 @@
 #include "board/_IdOfBall.h"
 #include "data/DesignerSprites.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -80,5 +81,5 @@ std::vector<_ThemeBall> _ThemeBall::LoadCatalogue(const std::filesystem::path& f
 }
 
 std::filesystem::path _ThemeBall::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ThemeBalls.json";
+    return platform::AssetRoot::DataFile("ThemeBalls.json");
 }

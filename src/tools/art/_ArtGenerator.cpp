@@ -9,12 +9,13 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
-#include "tools/art/_GiftBoxPainter.h"
-#include "tools/art/_PopupCompletePainter.h"
+#include "tools/art/_HudPainter.h"
 #include "tools/art/_PopupPainter.h"
 #include "tools/art/_ShopPainter.h"
 #include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_PopupCompletePainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -110,7 +111,6 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
     for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures, &_GiftBoxPainter::Pictures,
                           &_PopupCompletePainter::Pictures})
@@ -120,6 +120,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
     pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
     pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
+    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
+        for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     return pictures;
 }
 
