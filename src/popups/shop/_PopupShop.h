@@ -93,11 +93,11 @@ public:
     // True while the random gift is open: swipes change no page meanwhile.
     bool _isOpeningPopupGift = false;
 
-protected:
-    void OnEnable() override;
-
     // The shop video's reward: coins, and the cooldown starts.
     void DoRewardWatchVideoInShop();
+
+protected:
+    void OnEnable() override;
 
 private:
     void ShowPage(_TypeTabButtonShop page);
