@@ -15,6 +15,7 @@
 #include "platform/sdk/IntentExtraParser.h"
 #include "platform/sdk/LocalAdNetworkSettings.h"
 #include "startup/GameScene.h"
+#include "tools/scenes/_ToolScenes.h"
 
 namespace {
 constexpr const char* kLogFileName = "huetubes.log";
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--ad-seconds", adSeconds, "seconds a full-screen ad stays up (also \"fullScreenSeconds\" in ads.json)")
         ->check(CLI::Range(0.1, 600.0));
+    std::string toolScene;
+    app.add_option("--scene", toolScene, "open a design scene instead of the game: designer, physics or intent-test")
+        ->check(CLI::IsMember({_ToolScenes::kDesigner, _ToolScenes::kPhysics, _ToolScenes::kIntentTest}));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path folder = PrepareDataFolder(dataDir);
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
     if (adSeconds) options.ads.fullScreenSeconds = *adSeconds;
     if (!headless) options.audio = platform::FrontEnd::MakeWindowAudio();
     platform::DesktopServices services(engine, std::move(options));
+    if (!toolScene.empty()) return _ToolScenes::Run(toolScene, engine, headless, frames, screenshot);
     try {
         GameScene scene(engine);
         scene.Start();

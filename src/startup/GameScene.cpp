@@ -19,12 +19,17 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
+#include "popups/shop/templates/_ShopTemplates.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
+#include "services/CheckUpdateController.h"
+#include "services/templates/_TemplateUpdateMessage.h"
 #include "startup/_DIAds.h"
 #include "startup/_DICreatorTubeInstaller.h"
 #include "startup/_DIFirebase.h"
+#include "startup/_DataSplash.h"
 #include "startup/_GameInstaller.h"
+#include "startup/_Splash.h"
 
 namespace {
 // The view the camera and canvas fitting start from: a portrait phone screen.
@@ -34,6 +39,8 @@ constexpr platform::Vec2 kCanvasReferenceResolution{1080, 1920};
 constexpr float kCanvasMatchWidthOrHeight = 0.5f;
 // Behind every sprite of the board and every other canvas.
 constexpr int kBackGroundSortingOrder = -100;
+// Over everything, popups included, until it fades.
+constexpr int kSplashSortingOrder = 1000;
 
 // The screen's background: a full-screen image on a canvas of its own, drawn with the world
 // behind the board, that takes no taps (they go on to the board).
@@ -52,17 +59,47 @@ platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
     image->set_raycastTarget(false);
     return image;
 }
-// The registry on the popup layer: a full-screen rectangle of the canvas, above the heads-up
-// display, under which every popup is made.
-_PopupInGame* BuildPopupLayer(platform::Scene& scene) {
-    platform::GameObject* layer = scene.CreateObject("PopupInGame", scene.Find(GameScene::kCanvasName));
-    auto* rect = layer->AddComponent<platform::RectTransform>();
+
+platform::GameObject* FullScreen(platform::Scene& scene, const char* name, platform::GameObject* parent) {
+    platform::GameObject* object = scene.CreateObject(name, parent);
+    auto* rect = object->AddComponent<platform::RectTransform>();
     rect->set_anchorMin({0, 0});
     rect->set_anchorMax({1, 1});
     rect->set_sizeDelta({0, 0});
+    return object;
+}
+
+// The registry on the popup layer: a full-screen rectangle of the canvas, above the heads-up
+// display, under which every popup is made.
+_PopupInGame* BuildPopupLayer(platform::Scene& scene) {
+    platform::GameObject* layer = FullScreen(scene, "PopupInGame", scene.Find(GameScene::kCanvasName));
     auto* popupInGame = layer->AddComponent<_PopupInGame>();
     popupInGame->SetSceneData(_PrefabsPopup::Default(), layer);
     return popupInGame;
+}
+
+// The launch overlay: a canvas of its own over every other, whose image takes every tap until
+// it has faded.
+void BuildSplash(platform::Scene& scene) {
+    const _DataSplash data = _DataSplash::Load(_DataSplash::AssetPath());
+    platform::GameObject* root = scene.CreateObject("Splash");
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->set_sortingOrder(kSplashSortingOrder);
+    auto* scaler = root->AddComponent<platform::CanvasScaler>();
+    scaler->set_referenceResolution(kCanvasReferenceResolution);
+    scaler->set_matchWidthOrHeight(kCanvasMatchWidthOrHeight);
+    auto* image = FullScreen(scene, "ImageSplash", root)->AddComponent<platform::Image>();
+    image->set_sprite(data.spriteSplash);
+    auto* splash = root->AddComponent<_Splash>();
+    splash->_numMaxTimeWaitSplash = data.numMaxTimeWaitSplash;
+    splash->set_imageSplash(image);
+}
+
+// Update messages stand over the game and its popups.
+void BuildCheckUpdate(platform::Scene& scene, platform::GameObject* canvas) {
+    _TemplateUpdateMessage::Register(platform::Resources::Default());
+    auto* checkUpdate = FullScreen(scene, "CheckUpdate", canvas)->AddComponent<CheckUpdateController>();
+    checkUpdate->set_prefabMessageContent(platform::Resources::Default().LoadTemplate(_TemplateUpdateMessage::kPath));
 }
 }  // namespace
 
@@ -80,8 +117,11 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
+    _ShopTemplates::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
+    BuildCheckUpdate(context.scene(), context.scene().Find(kCanvasName));
+    BuildSplash(context.scene());
     AddInstallers(context);
 }
 

@@ -6,6 +6,7 @@
 #include "board/_Level.h"
 #include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
+#include "data/_LogicShowRate.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/2d/Camera.h"
@@ -15,6 +16,7 @@
 #include "presentation/_MainCameraInGame.h"
 #include "presentation/_SoundInGame.h"
 #include "presentation/_VibratorInGame.h"
+#include "services/_InternetInGame.h"
 
 void _GameInstaller::InstallBindings() {
     platform::Time& time = platform::Engine::Current().time();
@@ -64,8 +66,9 @@ void _GameInstaller::InitDataGame() { container().Bind<_DataInGame>().WithArgume
 void _GameInstaller::BindingCreateLevel() {
     container().Bind<_CreatorLevel>().WithArguments(std::ref(_fileLevel)).NonLazy();
     container().Bind<_UndoInGamePlay>();
-    // container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
-    // container().Bind<_IInternetable>().To<_InternetInGame>();
+    if (!_dataPopupRate) throw std::runtime_error("the scene gives the installer no rating asset");
+    container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
+    container().Bind<_IInternetable>().To<_InternetInGame>();
 }
 
 _GameInstaller* _GameInstaller::Installed(const platform::Handle<_GameInstaller>& installer) {

@@ -21,10 +21,12 @@
 #include "platform/save/TempFolder.h"
 #include "platform/sdk/TestServices.h"
 #include "startup/GameScene.h"
+#include "startup/_Splash.h"
 
 // The game's own scene on the manual clock, with test doubles behind the phone services and a
 // fresh data folder. Its first frame has run, so the level the player resumes at (or
-// startLevel, as the executable's --level sets it) is built.
+// startLevel, as the executable's --level sets it) is built, and the launch splash is taken
+// away so that taps reach the board at once.
 class BoardScene {
 public:
     explicit BoardScene(std::optional<int> startLevel = std::nullopt) {
@@ -34,6 +36,7 @@ public:
             dataInGame().set_isTutorial(*startLevel < 3);
         }
         harness.StepFrame();
+        if (auto* splash = scene().FindObjectOfType<_Splash>()) splash->gameObject().SetActive(false);
     }
     ~BoardScene() { platform::DataFolder::Use(previousFolder_); }
 

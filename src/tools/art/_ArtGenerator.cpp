@@ -11,8 +11,12 @@
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_HudPainter.h"
 #include "tools/art/_PopupPainter.h"
+#include "tools/art/_ShopPainter.h"
+#include "tools/art/_LevelSelectPainter.h"
+#include "tools/art/_LaunchArtPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
+#include "tools/art/_TutorialPainter.h"
 
 namespace {
 
@@ -107,6 +111,14 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
     for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
         for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
+    for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
+    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
+        for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
+    using L = _LaunchArtPainter;
+    pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
+    pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
+    pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
+    pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
     return pictures;
 }
 

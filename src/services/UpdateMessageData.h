@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// An update message, as JSON whose keys are the field names; a key the text leaves out keeps
+// its default.
+struct UpdateMessageData {
+    // A closable message is shown once per id.
+    std::int32_t messageId = 0;
+    // The message has a close button and is shown only once per id.
+    bool allowToClose = true;
+    // Shown while the running version is lower than this one.
+    std::string targetVersion = "1.0.1";
+    std::string textTitle = "NEW VERSION";
+    std::string textMessage = "Have new version";
+
+    template <class Visitor>
+    void Fields(Visitor& v) {
+        v.Field("messageId", messageId);
+        v.Field("allowToClose", allowToClose);
+        v.Field("targetVersion", targetVersion);
+        v.Field("textTitle", textTitle);
+        v.Field("textMessage", textMessage);
+    }
+};

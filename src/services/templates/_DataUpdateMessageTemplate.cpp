@@ -1,0 +1,13 @@
+#include "services/templates/_DataUpdateMessageTemplate.h"
+
+#include "platform/save/JsonAssetFile.h"
+
+_DataUpdateMessageTemplate _DataUpdateMessageTemplate::Load(const std::filesystem::path& file) {
+    _DataUpdateMessageTemplate data;
+    platform::JsonAssetFile::Read(file, data);
+    return data;
+}
+
+std::filesystem::path _DataUpdateMessageTemplate::AssetPath() {
+    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "UpdateMessageTemplate.json";
+}

@@ -1,0 +1,61 @@
+#include "tools/art/_LaunchArtPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+using S = _ArtShapes;
+
+namespace {
+void Ball(_ArtCanvas& canvas, float cx, float cy, float r, _ArtColor color) {
+    canvas.Fill(S::Circle(cx, cy, r), [=](float x, float y) {
+        const float t = std::clamp(std::hypot(x - (cx - 0.35f * r), y - (cy - 0.35f * r)) / (1.6f * r), 0.0f, 1.0f);
+        return _ArtColor::Mix(color.Lighter(0.45f), color.Darker(0.3f), t);
+    });
+    canvas.Fill(S::Ellipse(cx - 0.35f * r, cy - 0.42f * r, 0.3f * r, 0.17f * r), _ArtColor{1, 1, 1, 0.55f});
+}
+
+// An open-topped glass tube with its balls from the bottom up.
+void Tube(_ArtCanvas& canvas, float cx, float bottom, float r, const _ArtColor* balls, int count) {
+    const float hw = 1.25f * r, height = 4 * 2.2f * r + r;
+    const auto glass = S::RoundedBox(cx, bottom - height / 2, hw, height / 2, hw);
+    canvas.Fill(glass, _ArtColor{1, 1, 1, 0.16f});
+    canvas.Fill(S::Subtract(glass, S::RoundedBox(cx, bottom - height / 2, hw - 5, height / 2 - 5, hw - 5)),
+                _ArtColor{1, 1, 1, 0.7f});
+    for (int i = 0; i < count; ++i) Ball(canvas, cx, bottom - 1.2f * r - i * 2.2f * r, r, balls[i]);
+}
+}  // namespace
+
+_ArtCanvas _LaunchArtPainter::Splash(int width, int height) {
+    _ArtCanvas canvas(width, height);
+    const _ArtColor top = _ArtColor::Hex(0x2B1B5A), bottom = _ArtColor::Hex(0x0E3B5C);
+    canvas.FillAll([=](float, float y) { return _ArtColor::Mix(top, bottom, y / static_cast<float>(height)); });
+    const float r = width * 0.06f, base = height * 0.66f;
+    const _ArtColor red = _ArtColor::Hex(0xE8505B), yellow = _ArtColor::Hex(0xF9D56E), teal = _ArtColor::Hex(0x14B1AB);
+    const _ArtColor left[] = {red, red, yellow, red}, middle[] = {yellow, yellow, teal}, right[] = {teal, teal};
+    Tube(canvas, width * 0.25f, base, r, left, 4);
+    Tube(canvas, width * 0.5f, base, r, middle, 3);
+    Tube(canvas, width * 0.75f, base, r, right, 2);
+    // The ball on its way from one tube to the next.
+    Ball(canvas, width * 0.62f, base - 10.6f * r, r, yellow);
+    return canvas;
+}
+
+_ArtCanvas _LaunchArtPainter::Panel(int width, int height) {
+    _ArtCanvas canvas(width, height);
+    const float hw = width / 2.0f, hh = height / 2.0f;
+    canvas.Fill(S::RoundedBox(hw, hh, hw - 1, hh - 1, 28), _ArtColor::Hex(0x3A2A6E));
+    canvas.Fill(S::RoundedBox(hw, hh, hw - 8, hh - 8, 22), [=](float, float y) {
+        return _ArtColor::Mix(_ArtColor::Hex(0xFFF7E8), _ArtColor::Hex(0xF1E3C8), y / static_cast<float>(height));
+    });
+    return canvas;
+}
+
+_ArtCanvas _LaunchArtPainter::Button(int width, int height, _ArtColor color) {
+    _ArtCanvas canvas(width, height);
+    const float hw = width / 2.0f, hh = height / 2.0f;
+    canvas.Fill(S::RoundedBox(hw, hh, hw - 1, hh - 1, hh - 1), color.Darker(0.35f));
+    canvas.Fill(S::RoundedBox(hw, hh - 3, hw - 5, hh - 7, hh - 7), [=](float, float y) {
+        return _ArtColor::Mix(color.Lighter(0.25f), color, y / static_cast<float>(height));
+    });
+    return canvas;
+}
