@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "board/HudFixture.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "support/WindowMouse.h"
 
 namespace {
 // The play screen in a real SDL window (on the dummy video driver), played with the mouse.
@@ -23,13 +22,7 @@ protected:
     void TearDown() override { game.board.engine.set_renderer(nullptr); }
 
     void Click(platform::Vec2 at) {
-        SDL_Event press{};
-        press.type = SDL_MOUSEBUTTONDOWN;
-        press.button.button = SDL_BUTTON_LEFT;
-        press.button.x = static_cast<int>(at.x);
-        press.button.y = static_cast<int>(at.y);
-        SDL_PushEvent(&press);
-        ASSERT_TRUE(window->PumpEvents(game.board.engine.input()));
+        ASSERT_TRUE(ClickWindow(*window, game.board.engine.input(), at));
         game.board.harness.StepFrame();
     }
     void Click(const _TubeFacade& tube) {

@@ -19,7 +19,7 @@ using Kit = _PopupTemplateKit;
 using Sprites = _UiInGamePlaySprites;
 
 namespace {
-constexpr float kCaptionFontSize = 60;
+constexpr float kCaptionFontSize = 54;
 constexpr float kCoinFontSize = 56;
 constexpr float kBadgeFontSize = 40;
 
@@ -67,7 +67,7 @@ void _TemplateUiInGamePlay::Build(platform::Scene& scene, platform::GameObject& 
               &_UiInGamePlay::OnClickBtnSettings);
     HudButton(scene, root, "BtnShop", topLeft, {300, kTopRowY}, Sprites::kShop, Sprites::kShopPressed, ui,
               &_UiInGamePlay::OnClickBtnShop);
-    objects.textNumLevel = Kit::AddLabel(scene, &root, "TextNumLevel", {0, kCaptionY}, {800, 150}, _UiInGamePlay::_TEXT_LEVEL,
+    objects.textNumLevel = Kit::AddLabel(scene, &root, "TextNumLevel", {0, kCaptionY}, {800, 120}, _UiInGamePlay::_TEXT_LEVEL,
                                          kCaptionFontSize, Kit::kTextLight);
     Anchor(objects.textNumLevel->gameObject(), top);
 

@@ -12,9 +12,9 @@ class _UiInGamePlay;
 class _TemplateUiInGamePlay {
 public:
     // Canvas units of the 1080 x 1920 reference, from the anchoring edge.
-    static constexpr float kTopRowY = -120;
-    static constexpr float kCaptionY = -290;
-    static constexpr float kAidRowY = 300;  // above the banner strip (7 % of the height)
+    static constexpr float kTopRowY = -100;
+    static constexpr float kCaptionY = -235;
+    static constexpr float kAidRowY = 232;  // just above the banner strip (7 % of the height)
     static constexpr float kAidSpacing = 240;
 
     static void Build(platform::Scene& scene, platform::GameObject& root, _UiInGamePlay& ui);
