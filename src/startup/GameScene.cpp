@@ -13,6 +13,7 @@
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "popups/shop/templates/_ShopTemplates.h"
+#include "popups/templates/_TemplatePopupChooseLevel.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "services/CheckUpdateController.h"
@@ -107,7 +109,7 @@ void BuildCheckUpdate(platform::Scene& scene, platform::GameObject* canvas) {
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
 
 std::filesystem::path GameScene::DesignerDataPath(const char* fileName) {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / fileName;
+    return platform::AssetRoot::DataFile(fileName);
 }
 
 void GameScene::Start() {
@@ -119,6 +121,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
     _ShopTemplates::Register(platform::Resources::Default());
+    _TemplatePopupChooseLevel::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     BuildCheckUpdate(context.scene(), context.scene().Find(kCanvasName));

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/di/AssetInstaller.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "services/_IDAds.h"
 
@@ -35,6 +36,6 @@ public:
 
     // assets/data/ScriptableAdsID.json
     static std::filesystem::path AssetPath() {
-        return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ScriptableAdsID.json";
+        return platform::AssetRoot::DataFile("ScriptableAdsID.json");
     }
 };

@@ -29,7 +29,7 @@ public:
     template <class Record>
     static std::optional<JsonReader::Error> ReadRecord(std::string_view text, Record& record, Limits limits = {}) {
         std::optional<nlohmann::ordered_json> parsed = Parse(text, limits);
-        if (!parsed || !parsed->is_object()) return JsonReader::Error{JsonReader::Error::Kind::NotJson, {}};
+        if (!parsed || !parsed->is_object()) return JsonReader::Error{JsonReader::Error::Kind::NotJson, {}, {}};
         // The record's own values stand in for the members the text leaves out.
         nlohmann::ordered_json merged = JsonWriter::ToJson(record);
         for (auto member = merged.begin(); member != merged.end(); ++member)

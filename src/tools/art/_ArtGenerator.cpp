@@ -14,6 +14,8 @@
 #include "tools/art/_ShopPainter.h"
 #include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_PopupCompletePainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -109,16 +111,17 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
-        for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
-    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
+    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures, &_GiftBoxPainter::Pictures,
+                          &_PopupCompletePainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     using L = _LaunchArtPainter;
     pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
     pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
     pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
     pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
+    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
+        for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     return pictures;
 }
 
@@ -127,6 +130,8 @@ std::vector<_ArtGenerator::File> _ArtGenerator::Files() {
     for (const auto& named : _SoundSynth::All()) files.push_back({SoundPath(named.name), _WavFile::Encode(named.sound)});
     const std::string catalogue = Catalogue();
     files.push_back({kCataloguePath, {catalogue.begin(), catalogue.end()}});
+    const std::string giftBox = _GiftBoxPainter::AnimationsJson();
+    files.push_back({_GiftBoxPainter::kAnimationsPath, {giftBox.begin(), giftBox.end()}});
     return files;
 }
 
