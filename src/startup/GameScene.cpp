@@ -7,6 +7,7 @@
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
 #include "board/_UiInGamePlay.h"
+#include "board/templates/_TemplateUiInGamePlay.h"
 #include "board/templates/_BoardTemplates.h"
 #include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
@@ -147,7 +148,9 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
     context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
-    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
+    auto* uiInGamePlay = hud->AddComponent<_UiInGamePlay>();
+    _TemplateUiInGamePlay::Build(scene, *hud, *uiInGamePlay);
+    context.BindSceneComponent(*uiInGamePlay);
     context.BindSceneComponent(*BuildPopupLayer(scene));
     context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();
