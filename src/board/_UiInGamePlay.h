@@ -15,6 +15,10 @@ public:
     // Sets up the flying-coin effect for the canvas scale.
     void SetPosCoinsAgainFollowScaleCanvas(float valueScale) { (void)valueScale; }
 
+    // True ends the play-screen time count at its next tick; every popup sets it as it opens.
+    bool isNotViewScreenGamePlay() const { return _isNotViewScreenGamePlay; }
+    void set_isNotViewScreenGamePlay(bool value) { _isNotViewScreenGamePlay = value; }
+
     const std::function<void()>& actionAddTube() const { return _actionAddTube; }
     void set_actionAddTube(std::function<void()> action) { _actionAddTube = std::move(action); }
     const std::function<void()>& actionDisableAllTubeAndBall() const { return _actionDisableAllTubeAndBall; }
@@ -26,6 +30,7 @@ public:
 
 private:
     int _numLevelShown = 0;
+    bool _isNotViewScreenGamePlay = false;
     std::function<void()> _actionAddTube;
     std::function<void()> _actionDisableAllTubeAndBall;
     std::function<void()> _actionResizeCamWhenReplay;

@@ -10,6 +10,8 @@
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_PopupPainter.h"
+#include "tools/art/_SettingsArtPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 
@@ -104,11 +106,9 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    using L = _LaunchArtPainter;
-    pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
-    pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
-    pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
-    pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
+    pictures.push_back({_LaunchArtPainter::kSplashPath, _LaunchArtPainter::Splash(540, 960).ToImage()});
+    for (Picture& picture : _SettingsArtPainter::Pictures()) pictures.push_back(std::move(picture));
+    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

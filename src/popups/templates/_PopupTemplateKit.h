@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+class Scene;
+}  // namespace platform
+
+// Builds the common parts of popup and heads-up display templates from the shared popup art.
+// Positions and sizes are canvas units (1080 x 1920 reference); a position is the anchored position
+// of the element's centre in its parent.
+class _PopupTemplateKit {
+public:
+    static constexpr platform::Color kDim{0, 0, 0, 0.6f};
+    static constexpr platform::Color kTextDark{0.29f, 0.18f, 0.1f, 1};
+    static constexpr platform::Color kTextLight{1, 1, 1, 1};
+
+    struct Popup {
+        platform::GameObject* root;
+        platform::GameObject* content;
+    };
+    // A full-screen root whose dimmed backdrop takes every tap outside the content (so none reaches
+    // the board), and the content panel centred on it. The caller adds the popup's component to the
+    // root and hands it the content panel.
+    static Popup BuildPopup(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
+                            platform::Vec2 panelSize);
+    // A rectangle centred at pos in its parent.
+    static platform::RectTransform* AddRect(platform::Scene& scene, platform::GameObject* parent,
+                                            const std::string& name, platform::Vec2 pos, platform::Vec2 size);
+    static platform::Image* AddImage(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
+                                     platform::Vec2 pos, platform::Vec2 size, std::string sprite);
+    static platform::Label* AddLabel(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
+                                     platform::Vec2 pos, platform::Vec2 size, std::string text, float fontSize,
+                                     platform::Color color = kTextDark);
+    // A button of the given sprites with its pressed look.
+    static platform::Button* AddButton(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
+                                       platform::Vec2 pos, platform::Vec2 size, std::string sprite,
+                                       std::string spritePressed);
+    // The wide green button with a white caption.
+    static platform::Button* AddTextButton(platform::Scene& scene, platform::GameObject* parent,
+                                           const std::string& name, platform::Vec2 pos, std::string text);
+    static platform::Button* AddCloseButton(platform::Scene& scene, platform::GameObject* parent, platform::Vec2 pos);
+};
