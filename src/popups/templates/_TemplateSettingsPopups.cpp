@@ -79,10 +79,10 @@ platform::GameObject* _TemplateSettingsPopups::BuildSettings(platform::Scene& sc
 
 platform::GameObject* _TemplateSettingsPopups::BuildInternet(platform::Scene& scene, platform::GameObject* parent) {
     const Kit::Popup popup = Kit::BuildPopup(scene, parent, "PopupInternet", kPanelSize);
-    AddTitle(scene, popup.content, "NO CONNECTION");
+    AddTitle(scene, popup.content, "OFFLINE");
     Kit::AddImage(scene, popup.content, "ImageNoConnection", {0, 170}, {P::kNoConnectionSize, P::kNoConnectionSize},
                   P::kNoConnection);
-    Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -60}, {760, 160}, "Please check your internet connection",
+    Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -60}, {760, 160}, "Please check your\ninternet connection",
                   kTextFontSize);
     _PopupInternet::Views views;
     views.btnRetry = Kit::AddTextButton(scene, popup.content, "BtnRetry", {0, -320}, "RETRY");
@@ -120,7 +120,7 @@ platform::GameObject* _TemplateSettingsPopups::BuildThanksRate(platform::Scene& 
     platform::Image* note = Kit::AddImage(scene, parent, "PopupThanksRate", {0, 0}, {760, 300}, _PopupSprites::kPanel);
     note->set_raycastTarget(false);
     platform::Label* text =
-        Kit::AddLabel(scene, &note->gameObject(), "TxtThanks", {0, 0}, {680, 200}, "Thank you for your rating!", 56);
+        Kit::AddLabel(scene, &note->gameObject(), "TxtThanks", {0, 0}, {680, 200}, "Thank you\nfor your rating!", 56);
     text->set_raycastTarget(false);
     note->gameObject().AddComponent<_PopupThanksRate>();
     return &note->gameObject();
