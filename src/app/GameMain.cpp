@@ -14,6 +14,7 @@
 #include "platform/sdk/DesktopServices.h"
 #include "platform/sdk/IntentExtraParser.h"
 #include "startup/GameScene.h"
+#include "tools/scenes/_ToolScenes.h"
 
 namespace {
 constexpr const char* kLogFileName = "huetubes.log";
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     app.add_option(std::string(platform::IntentExtraParser::kOption), intentExtras,
                    "KEY=TEXT: a string extra of the launch intent (repeatable)");
     app.add_option("--screenshot", screenshot, "headless: after the frames, draw the screen off-screen into this PNG");
+    std::string toolScene;
+    app.add_option("--scene", toolScene, "open a design scene instead of the game: designer, physics or intent-test")
+        ->check(CLI::IsMember({_ToolScenes::kDesigner, _ToolScenes::kPhysics, _ToolScenes::kIntentTest}));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path folder = PrepareDataFolder(dataDir);
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
     options.intentExtras = platform::IntentExtraParser::FromAssignments(intentExtras);
     if (!headless) options.audio = platform::FrontEnd::MakeWindowAudio();
     platform::DesktopServices services(engine, std::move(options));
+    if (!toolScene.empty()) return _ToolScenes::Run(toolScene, engine, headless, frames, screenshot);
     try {
         GameScene scene(engine);
         scene.Start();

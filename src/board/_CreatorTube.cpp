@@ -13,7 +13,6 @@ constexpr const char* kRowError = "Can't create row has only tube";
 constexpr int kMaxTubeOneRow = 4;
 constexpr int kMaxTubeTwoRows = 12;
 constexpr int kMinTubeInRow = 2;
-constexpr int kMaxTubeInRow = 8;
 
 // x of each tube in rows of 2 to 6, left to right.
 constexpr float kRowXNarrow[5][6] = {{-0.8f, 0.8f},

@@ -17,6 +17,10 @@ class _CreatorTube {
 public:
     using Dependencies = platform::Deps<const platform::Template*>;
 
+    // Three rows of at most eight tubes: the most a level can hold.
+    static constexpr int kMaxTubeInRow = 8;
+    static constexpr int kMaxTubeInLevel = 3 * kMaxTubeInRow;
+
     // prefabTube: the tube template, a registered one that lives as long as the game; its
     // first child is the body, scaled to the capacity.
     explicit _CreatorTube(const platform::Template* prefabTube);

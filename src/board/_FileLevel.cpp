@@ -1,11 +1,9 @@
 #include "board/_FileLevel.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/Log.h"
 #include "platform/save/JsonReader.h"
 #include "platform/save/JsonWriter.h"
+#include "platform/save/RegularFile.h"
 
 namespace {
 // The first reason the loader could not walk this list, or empty.
@@ -37,14 +35,12 @@ std::optional<_FileLevel> _FileLevel::Parse(std::string_view text, std::string_v
 }
 
 std::optional<_FileLevel> _FileLevel::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        platform::Log::Error(platform::Cat("level pack list ", file.string(), ": cannot be read"));
+    const platform::RegularFile::Result read = platform::RegularFile::Read(file);
+    if (!read.text) {
+        platform::Log::Error(platform::Cat("level pack list ", file.string(), ": ", read.problem));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*read.text, file.string());
 }
 
 std::filesystem::path _FileLevel::AssetPath() { return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "FileLevel.json"; }

@@ -87,6 +87,7 @@ platform::Task<> _Level::WaitChangeTheme() {
     SetAllPosTube();
     co_await platform::EndOfFrame();
     ResizeCam();
+    _isSetUp = true;
 }
 
 platform::Task<bool> _Level::SetListTubeInLevel() {
@@ -144,6 +145,15 @@ void _Level::SetSpriteTubeAdd(_TubeFacade& tubeAdd) const {
 // ---- extra tube, reset, hiding, camera ---------------------------------------------------
 
 platform::Task<> _Level::CreateTubeWhenPlayerClickAddTube() {
+    // Requests while one is being served add nothing. A level destroyed meanwhile ends the task
+    // without resuming it, so the flag is never written on a gone controller.
+    if (_isAddingTube) co_return;
+    _isAddingTube = true;
+    co_await AddTubeAfterDrop();
+    _isAddingTube = false;
+}
+
+platform::Task<> _Level::AddTubeAfterDrop() {
     const int capacity = _playerState->numMaxBallInTube();
     const bool dropped = _playerState->ballCurrentChoosing() && _playerState->DropBallWhenAddTube();
     co_await platform::Delay(dropped ? kDelayAddTubeAfterDropMs : 0);

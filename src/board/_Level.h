@@ -76,9 +76,12 @@ public:
     const std::vector<_BallFacade*>& listBallInLevel() const { return _listBallInLevel; }
     platform::GameObject* tubeAdd() const { return _tubeAdd.get(); }
     bool isLevelWon() const { return _isLevelWon; }
+    // The set-up has laid the tubes out and fitted the camera: tube mouths stand where they show.
+    bool isSetUp() const { return _isSetUp; }
 
 private:
     platform::Task<bool> SetListTubeInLevel();
+    platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();
     bool IsEveryTubeDone() const;
     platform::Sequence WaitPlaySoundAndShowPopupComplete();
@@ -91,6 +94,8 @@ private:
     platform::Handle<platform::GameObject> _tubeAdd;
     int _indexTubeAddInList = 0;
     bool _setUpStarted = false;
+    bool _isAddingTube = false;
+    bool _isSetUp = false;
     bool _isLevelWon = false;
     platform::SequenceHandle _sequenceLevelEnd;
 

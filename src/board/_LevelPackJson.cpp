@@ -1,7 +1,10 @@
 #include "board/_LevelPackJson.h"
 
+#include <array>
+
+#include "board/_CreatorTube.h"
+#include "board/_LevelPackParser.h"
 #include "platform/core/Log.h"
-#include "platform/save/JsonReader.h"
 #include "platform/save/JsonWriter.h"
 
 namespace {
@@ -14,14 +17,7 @@ std::string _LevelPackJson::Write(const _ListDataLevel& pack, int indent) {
 }
 
 std::optional<_ListDataLevel> _LevelPackJson::Parse(std::string_view text, std::string& error) {
-    _ListDataLevel pack;
-    if (const auto failure = platform::JsonReader::ParseStrict(text, pack)) {
-        error = failure->Message();
-        return std::nullopt;
-    }
-    error = Problem(pack);
-    if (!error.empty()) return std::nullopt;
-    return pack;
+    return _LevelPackParser::ReadText(text, error);
 }
 
 std::string _LevelPackJson::Problem(const _ListDataLevel& pack) {
@@ -37,6 +33,10 @@ std::string _LevelPackJson::LevelProblem(const _DataJsonLevel& level, const std:
     if (capacity < kMinCapacity || capacity > kMaxCapacity)
         return platform::Cat(where, ".numMaxBallInTube ", capacity, " is not a capacity of 3 to 6");
     if (level.dataTubeInLevels.empty()) return where + ".dataTubeInLevels holds no tube";
+    if (level.dataTubeInLevels.size() > static_cast<std::size_t>(_CreatorTube::kMaxTubeInLevel))
+        return platform::Cat(where, ".dataTubeInLevels holds ", level.dataTubeInLevels.size(),
+                             " tubes, more than the layout places (", _CreatorTube::kMaxTubeInLevel, ')');
+    std::array<int, kCountIdOfBall> countOfColour{};
     for (std::size_t t = 0; t < level.dataTubeInLevels.size(); ++t) {
         const std::vector<_DataBallInLevel>& balls = level.dataTubeInLevels[t].dataBallInLevels;
         if (static_cast<int>(balls.size()) > capacity)
@@ -47,7 +47,22 @@ std::string _LevelPackJson::LevelProblem(const _DataJsonLevel& level, const std:
             if (colour >= kCountIdOfBall)
                 return platform::Cat(where, ".dataTubeInLevels[", t, "].dataBallInLevels[", b, "].idOfBall ", colour,
                                      " is not a colour (0 to 15)");
+            ++countOfColour[colour];
         }
     }
+    return WinProblem(countOfColour, capacity, where);
+}
+
+// A level is won with every colour filling whole tubes, so each count is a multiple of the capacity.
+std::string _LevelPackJson::WinProblem(const std::array<int, kCountIdOfBall>& countOfColour, int capacity,
+                                       const std::string& where) {
+    int balls = 0;
+    for (int colour = 0; colour < kCountIdOfBall; ++colour) {
+        balls += countOfColour[colour];
+        if (countOfColour[colour] % capacity != 0)
+            return platform::Cat(where, " cannot be won: colour ", colour, " has ", countOfColour[colour],
+                                 " balls, not a multiple of the capacity ", capacity);
+    }
+    if (balls == 0) return where + " holds no ball";
     return {};
 }

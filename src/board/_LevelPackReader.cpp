@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "board/_LevelPackJson.h"
+#include "board/_LevelPackParser.h"
 #include "platform/core/Log.h"
-#include "platform/save/AesContainer.h"
+#include "platform/crypto/ContainerDecrypt.h"
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadResource(std::string_view resourcePath,
                                                              const platform::Resources& resources, std::string_view key) {
@@ -36,6 +36,15 @@ std::optional<_ListDataLevel> _LevelPackReader::ReadListed(const _FileLevel& fil
 }
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadFile(const std::filesystem::path& file, std::string_view key) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        LogFailure(file.string(), "cannot be read: not a regular file");
+        return std::nullopt;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > _LevelPackParser::kMaxBytes) {
+        LogFailure(file.string(), _LevelPackParser::SizeError(size));
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         LogFailure(file.string(), "cannot be read");
@@ -47,15 +56,18 @@ std::optional<_ListDataLevel> _LevelPackReader::ReadFile(const std::filesystem::
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadBytes(std::span<const std::uint8_t> bytes, std::string_view name,
                                                           std::string_view key) {
+    if (bytes.size() > _LevelPackParser::kMaxBytes) {
+        LogFailure(name, _LevelPackParser::SizeError(bytes.size()));
+        return std::nullopt;
+    }
     // One text serves as the stored entry's key and as the password.
-    const platform::AesContainer::ReadResult opened = platform::AesContainer::Read(bytes, key, key);
+    const platform::ContainerDecrypt::Result opened = platform::ContainerDecrypt::Decrypt(bytes, key);
     if (!opened.ok()) {
-        LogFailure(name, platform::Cat("cannot be opened (", platform::AesContainer::ErrorName(opened.error),
-                                       "): damaged, or written with another key"));
+        LogFailure(name, _LevelPackParser::ContainerError(platform::AesContainer::ErrorName(opened.error)));
         return std::nullopt;
     }
     std::string problem;
-    std::optional<_ListDataLevel> levels = _LevelPackJson::Parse(opened.text, problem);
+    std::optional<_ListDataLevel> levels = _LevelPackParser::ReadDocument(opened.document, key, problem);
     if (!levels) LogFailure(name, problem);
     return levels;
 }

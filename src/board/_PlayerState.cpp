@@ -71,10 +71,8 @@ bool _PlayerState::DropBallWhenAddTube() {
 
 void _PlayerState::ActionNextLevel() {
     _undoInGamePlay->ResetDataUndo();
-    // The level just won was a tutorial level: its template instance goes. A pack level's root
-    // is replaced by the level creator itself.
-    if (_dataInGame->numCurrentLevel() <= kNumLevelTut && _levelCurrent)
-        platform::Engine::Current().scene().Destroy(_levelCurrent.get());
+    // The level creator replaces the level on screen, tutorial or pack level, once the next one
+    // exists: a level that cannot be built leaves it in place.
     CreateLevel();
 }
 

@@ -10,7 +10,14 @@
 
 namespace {
 constexpr std::int32_t kTutorialLevels = 3;
+
+// The stored member, or nullptr.
+const nlohmann::ordered_json* Member(const std::optional<nlohmann::ordered_json>& record, const char* name) {
+    if (!record || !record->is_object()) return nullptr;
+    auto found = record->find(name);
+    return found == record->end() ? nullptr : &*found;
 }
+}  // namespace
 
 _DataInGame::_DataInGame(const _DataInitGame& dataInitGame)
     : _dataInitGame(dataInitGame), _saveFile(platform::SaveFile::Default()) {
@@ -55,17 +62,30 @@ void _DataInGame::LoadDataLevel() {
 }
 
 void _DataInGame::RepairDataLevel() {
-    const _DataLevel firstRun = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
-    auto repair = [this](const char* field, auto& value, auto fallback) {
-        platform::Log::Error(platform::Cat("player data: \"", _KeyDataInGame::KEY_SAVE_DATA_LEVEL, "\" ", field,
-                                           " in ", _saveFile.path().string(),
-                                           " is out of range; it takes its first-run value"));
-        value = fallback;
-    };
-    if (_dataLevel.numCurrentLevel < 0) repair("numCurrentLevel", _dataLevel.numCurrentLevel, firstRun.numCurrentLevel);
-    if (_dataLevel.numMaxLevelReach < 0)
-        repair("numMaxLevelReach", _dataLevel.numMaxLevelReach, firstRun.numMaxLevelReach);
-    if (_dataLevel._levelTut > LevelTut::End) repair("_levelTut", _dataLevel._levelTut, firstRun._levelTut);
+    const std::optional<nlohmann::ordered_json> stored = _saveFile.GetJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL);
+    RepairLevelNumber("numCurrentLevel", _dataLevel.numCurrentLevel, Member(stored, "numCurrentLevel"));
+    RepairLevelNumber("numMaxLevelReach", _dataLevel.numMaxLevelReach, Member(stored, "numMaxLevelReach"));
+    if (_dataLevel.numCoin < 0) RepairField("numCoin", _dataLevel.numCoin, 0, "is negative");
+    if (_dataLevel.numUndo < 0) RepairField("numUndo", _dataLevel.numUndo, 0, "is negative");
+    if (_dataLevel._levelTut > LevelTut::End)
+        RepairField("_levelTut", _dataLevel._levelTut, _DataLevel{}._levelTut, "is out of range");
+}
+
+void _DataInGame::RepairLevelNumber(const char* field, std::int32_t& value, const nlohmann::ordered_json* stored) {
+    // Also a stored number too large for 32 bits, which the record reader left at its first-run value.
+    const bool pastLast = value > kLastLevel || (stored && stored->is_number() && stored->get<double>() > kLastLevel);
+    if (pastLast)
+        RepairField(field, value, kLastLevel, "is past the last level the game can show");
+    else if (value < 0)
+        RepairField(field, value, 0, "is negative");
+}
+
+template <class T>
+void _DataInGame::RepairField(const char* field, T& value, T fixed, const char* problem) {
+    platform::Log::Error(platform::Cat("player data: \"", _KeyDataInGame::KEY_SAVE_DATA_LEVEL, "\" ", field, " in ",
+                                       _saveFile.path().string(), " ", problem, "; it is set to ",
+                                       static_cast<std::int64_t>(fixed)));
+    value = fixed;
 }
 
 void _DataInGame::LoadDataPopupSettings() {

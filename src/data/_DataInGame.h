@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "data/LevelTut.h"
@@ -25,6 +26,10 @@ class _ThemeInGame;
 // and a record that cannot be read at all is replaced by a first-run one (both logged).
 class _DataInGame {
 public:
+    // The highest level number a saved record may hold: the caption shows the number plus one,
+    // which must still be a 32-bit number.
+    static constexpr std::int32_t kLastLevel = 2147483646;
+
     using Dependencies = platform::Deps<const _DataInitGame&>;
 
     // Loads the three records, or creates and saves them with first-run values.
@@ -89,8 +94,13 @@ private:
     void LoadDataTheme();
     void LoadDataLevel();
     void LoadDataPopupSettings();
-    // Checks a loaded progress record; values no level could have fall back to first-run ones.
+    // Brings a loaded progress record into the range the game can use, each change logged:
+    // level numbers to 0 .. kLastLevel, negative coins and undos to 0, an unknown tutorial
+    // stage to its first-run value.
     void RepairDataLevel();
+    void RepairLevelNumber(const char* field, std::int32_t& value, const nlohmann::ordered_json* stored);
+    template <class T>
+    void RepairField(const char* field, T& value, T fixed, const char* problem);
     // Fills record from the stored one; false when none could be read (record is then untouched).
     template <class Record>
     bool LoadRecord(std::string_view key, Record& record) const;

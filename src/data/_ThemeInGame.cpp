@@ -70,9 +70,11 @@ platform::Task<> _ThemeInGame::SetThemeBg() {
 }
 
 std::optional<std::size_t> _ThemeInGame::IndexToShow(std::int32_t index, std::size_t catalogueSize,
-                                                     const char* kind) {
+                                                     const char* kind) const {
     if (catalogueSize == 0) return std::nullopt;
     if (index >= 0 && static_cast<std::size_t>(index) < catalogueSize) return static_cast<std::size_t>(index);
+    // Every level build applies the themes again: one line per bad value is enough.
+    if (!_loggedBadIndex.emplace(kind, index).second) return 0;
     platform::Log::Error(platform::Cat("themes: the saved ", kind, " ", index, " is not one of the ", catalogueSize,
                                        " in the catalogue; the first one is shown"));
     return 0;

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/_DataConfigRandomBackGround.h"
@@ -82,8 +85,8 @@ private:
     void CopyThemeWeights();
     platform::Task<> SetThemeBg();
     // The position to show for a saved index: the index itself when it lies in the catalogue,
-    // else 0 (logged); none for an empty catalogue.
-    static std::optional<std::size_t> IndexToShow(std::int32_t index, std::size_t catalogueSize, const char* kind);
+    // else 0 (logged once per kind and value); none for an empty catalogue.
+    std::optional<std::size_t> IndexToShow(std::int32_t index, std::size_t catalogueSize, const char* kind) const;
 
     std::vector<_ThemeBall> _themeBalls;
     _ThemeTube _themeTube;
@@ -93,6 +96,7 @@ private:
     _DataConfigRandomBackGround _dataConfigRandomBackGround;
     _DataConfigRandomGift _dataConfigRandomGift;
     platform::Handle<platform::Image> _imageBg;
+    mutable std::set<std::pair<std::string, std::int32_t>> _loggedBadIndex;
     _DataInGame* _dataInGame = nullptr;
     // None in a scene without remote configuration: no remote default background comes there.
     std::optional<platform::Lazy<_FirebaseRemoteConfig>> _fireBaseRemoteConfig;

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "popups/templates/_TemplateSettingsPopups.h"
+#include "popups/shop/templates/_ShopTemplates.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "services/CheckUpdateController.h"
@@ -114,6 +115,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
     _TemplateSettingsPopups::Register(platform::Resources::Default());
+    _ShopTemplates::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     BuildCheckUpdate(context.scene(), context.scene().Find(kCanvasName));

@@ -6,6 +6,7 @@
 #include "board/_BallFacade.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/save/TempFolder.h"
 #include "tools/content/_LevelPackWriter.h"
 
@@ -17,12 +18,22 @@ struct PackEntry {
 };
 
 // Entry k of pack p: its first tube holds the colours p, k / 16 and k % 16, bottom first, so a
-// built level tells which entry it came from.
+// built level tells which entry it came from; a tube per colour completes it to four balls, and
+// an empty tube follows.
 _ListDataLevel MarkedPack(int pack, int entries) {
     _ListDataLevel levels;
     for (int k = 0; k < entries; ++k) {
-        _DataJsonLevel level{4, {{{-80, 0}, {}}, {{80, 0}, {}}}};
-        for (int colour : {pack, k / 16, k % 16}) level.dataTubeInLevels[0].dataBallInLevels.push_back({static_cast<_IdOfBall>(colour), 0});
+        _DataJsonLevel level{4, {{{-80, 0}, {}}}};
+        std::vector<int> counts(kCountIdOfBall);
+        for (int colour : {pack, k / 16, k % 16}) {
+            level.dataTubeInLevels[0].dataBallInLevels.push_back({static_cast<_IdOfBall>(colour), 0});
+            ++counts[colour];
+        }
+        for (int colour = 0; colour < kCountIdOfBall; ++colour)
+            if (counts[colour] > 0)
+                level.dataTubeInLevels.push_back(
+                    {{0, 0}, std::vector<_DataBallInLevel>(4 - counts[colour], {static_cast<_IdOfBall>(colour), 0})});
+        level.dataTubeInLevels.push_back({{80, 0}, {}});
         levels.data.push_back(level);
     }
     return levels;
@@ -140,6 +151,60 @@ TEST_F(CreatorLevelTest, AFailedBuildIsLoggedAndLeavesTheLevelOnScreen) {
         EXPECT_FALSE(shown->IsDestroyPending());
         EXPECT_EQ(shown->GetComponentsInChildren<_TubeFacade>(), tubesShown);
     }
+    // No pack can be read: the screen says so until a level is built again.
+    const platform::GameObject* notice = scene->scene().Find(_CreatorLevel::kNoLevelNoticeName);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<platform::Label>()->text(), _CreatorLevel::kNoLevelNoticeText);
+    ASSERT_TRUE(_LevelPackWriter::WriteFile(folder / "Levels/pack1.bytes", MarkedPack(1, 50)));
+    EXPECT_NE(BuildLevel(60), nullptr);
+    scene->harness.StepFrame();
+    EXPECT_EQ(scene->scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+}
+
+TEST_F(CreatorLevelTest, AnUnreadablePackIsReplacedByAReplayFromAPackThatReads) {
+    MakeScene({50, 50, 50});
+    std::filesystem::resize_file(folder / "Levels/pack1.bytes", 40);
+    std::filesystem::remove(folder / "Levels/pack2.bytes");
+    platform::Random::InitState(5);
+    for (int numLevel : {60, 120, 153, 400}) {
+        SCOPED_TRACE(numLevel);
+        platform::Log::StartRecording();
+        platform::GameObject* level = BuildLevel(numLevel);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(EntryOf(*level).pack, 0);
+        EXPECT_GE(EntryOf(*level).entry, 10);
+        EXPECT_TRUE(platform::Log::RecordedContains(platform::Cat("level ", numLevel, ": level pack ")));
+        EXPECT_TRUE(platform::Log::RecordedContains(" cannot be read"));
+        EXPECT_TRUE(platform::Log::RecordedContains(platform::Cat(" of level pack 0 is played in place of entry ")));
+        platform::Log::StopRecording();
+    }
+    EXPECT_EQ(scene->scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+}
+
+// The tutorial level stays until the pack level after it exists, whether or not that build works.
+TEST(CreatorLevelNextLevelTest, MovingOnFromTheTutorialKeepsItOnScreenUntilThePackLevelExists) {
+    BoardScene scene(2);
+    scene.harness.StepFrames(3);
+    const auto levels = scene.scene().FindObjectsOfType<_Level>();
+    ASSERT_EQ(levels.size(), 1u);
+    const platform::Handle<platform::GameObject> tutorial(&levels[0]->gameObject());
+    TempFolder noPacks;
+    const std::filesystem::path packRoot = platform::Resources::Default().root();
+    platform::Resources::Default().SetRoot(noPacks.path());
+    scene.dataInGame().set_numCurrentLevel(3);
+    platform::Log::StartRecording();
+    scene.playerState().ActionNextLevel();
+    scene.harness.StepFrames(2);
+    platform::Log::StopRecording();
+    platform::Resources::Default().SetRoot(packRoot);
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(tutorial->IsDestroyPending());
+    EXPECT_NE(scene.scene().Find(_CreatorLevel::kNoLevelNoticeName), nullptr);
+
+    scene.playerState().ActionNextLevel();
+    scene.harness.StepFrames(2);
+    EXPECT_FALSE(tutorial);
+    EXPECT_EQ(scene.scene().FindObjectsOfType<_Level>().size(), 1u);
 }
 
 TEST_F(CreatorLevelTest, WithNoPackAReplayFailsLikeAnUnreadablePack) {
@@ -166,7 +231,7 @@ TEST_F(CreatorLevelTest, ANewPackLevelReplacesTheOldRootAndTheTutorialLevel) {
     EXPECT_FALSE(tutorialHandle);
     EXPECT_FALSE(firstHandle);
     ASSERT_TRUE(secondHandle);
-    EXPECT_EQ(BoardScene::Tubes(*second).size(), 2u);
+    EXPECT_EQ(BoardScene::Tubes(*second).size(), MarkedPack(0, 2).data[1].dataTubeInLevels.size());
 }
 
 TEST_F(CreatorLevelTest, TutorialNumbersLoadTheirTemplatesWithCapacityFour) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/_LevelPackJson.h"
+#include "board/_LevelPackParser.h"
 #include "board/_LevelPackReader.h"
 #include "platform/core/Log.h"
 #include "platform/save/TempFolder.h"
@@ -10,14 +13,15 @@ namespace {
 constexpr std::string_view kKey = "QwertyuiopAsdfgh";
 constexpr platform::AesContainer::Iv kIv = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3};
 
-// Two levels: the first with Ball16 at (-80, 150) beside an empty tube.
+// Two levels: the first with four Ball16 at (-80, 150) beside an empty tube, the second with
+// three Ball3.
 _ListDataLevel SamplePack() {
     _DataJsonLevel first;
     first.numMaxBallInTube = 4;
-    first.dataTubeInLevels = {{{-80, 150}, {{_IdOfBall::Ball16, 0}, {_IdOfBall::Ball1, 1}}}, {{80, 150}, {}}};
+    first.dataTubeInLevels = {{{-80, 150}, std::vector<_DataBallInLevel>(4, {_IdOfBall::Ball16, 0})}, {{80, 150}, {}}};
     _DataJsonLevel second;
     second.numMaxBallInTube = 3;
-    second.dataTubeInLevels = {{{0, 0}, {{_IdOfBall::Ball3, 0}}}};
+    second.dataTubeInLevels = {{{0, 0}, {{_IdOfBall::Ball3, 0}, {_IdOfBall::Ball3, 1}, {_IdOfBall::Ball3, 2}}}};
     return {{first, second}};
 }
 
@@ -105,7 +109,7 @@ TEST(LevelPackReaderTest, FailureTableNamesThePackAndNeverTheKey) {
         {"over capacity", changed("{\"idOfBall\":2,\"indexInListBallInLevel\":0}",
                                   "{\"idOfBall\":2,\"indexInListBallInLevel\":0},{\"idOfBall\":2,\"indexInListBallInLevel\":1},"
                                   "{\"idOfBall\":2,\"indexInListBallInLevel\":2},{\"idOfBall\":2,\"indexInListBallInLevel\":3}"),
-         "data[1].dataTubeInLevels[0] holds 4 balls, over the capacity 3"},
+         "data[1].dataTubeInLevels[0] holds 6 balls, over the capacity 3"},
         {"not a pack", Container("{\"levels\":[]}", kKey, kKey), "missing member data"},
     };
     for (const Case& c : cases) {
@@ -114,4 +118,52 @@ TEST(LevelPackReaderTest, FailureTableNamesThePackAndNeverTheKey) {
         EXPECT_NE(line.find(c.fragment), std::string::npos) << c.what << ": " << line;
         EXPECT_EQ(line.find(kKey), std::string::npos) << c.what << ": the key is logged";
     }
+}
+
+// The pack is read from inside the container's string, its escapes decoded as they come.
+TEST(LevelPackReaderTest, DocumentTableReadsThePackFromItsEscapedText) {
+    const std::string text = _LevelPackJson::Write(SamplePack());
+    const std::string escaped = nlohmann::json(text).dump();  // "{\"data\":...}"
+    const std::string key(kKey);
+    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
+    std::string spelledOut = escaped;  // every quote inside as \u0022
+    for (std::size_t at = 0; (at = spelledOut.find("\\\"", at)) != std::string::npos;) spelledOut.replace(at, 2, "\\u0022");
+    std::string badUtf8 = "{" + quoted(key) + ":" + escaped + ",\"n\":\"\xC3\x28\"}";
+
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string error;  // empty: the sample pack is read
+    };
+    const Case cases[] = {
+        {"the written form", "{" + quoted(key) + ":" + escaped + "}", ""},
+        {"indented text", "{" + quoted(key) + ":" + nlohmann::json(_LevelPackJson::Write(SamplePack(), 2)).dump() + "}", ""},
+        {"quotes as \\u escapes", "{" + quoted(key) + ":" + spelledOut + "}", ""},
+        {"other members around it", R"( {"a":{"b":[1,"\"}"]},)" + quoted(key) + ":" + escaped + R"(,"z":null} )", ""},
+        {"another key", "{\"AnotherKeyAbcdef\":" + escaped + "}", "(missing key)"},
+        {"not a text", "{" + quoted(key) + ":[" + escaped + "]}", "(wrong type)"},
+        {"the key twice", "{" + quoted(key) + ":" + escaped + "," + quoted(key) + ":" + escaped + "}", "(not our document)"},
+        {"not an object", "[" + escaped + "]", "(not our document)"},
+        {"trailing bytes", "{" + quoted(key) + ":" + escaped + "}x", "(not our document)"},
+        {"unterminated text", "{" + quoted(key) + ":" + escaped.substr(0, escaped.size() - 1), "(not our document)"},
+        {"a lone surrogate", "{" + quoted(key) + ":\"\\ud800" + escaped.substr(1) + "}", "(not our document)"},
+        {"bad UTF-8 elsewhere", badUtf8, "(not our document)"},
+        {"text after the pack", "{" + quoted(key) + ":" + escaped.substr(0, escaped.size() - 1) + " x\"}", "not JSON text"},
+        {"a missing member", "{" + quoted(key) + ":" + quoted("{\\\"levels\\\":[]}") + "}", "missing member data"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<_ListDataLevel> read = _LevelPackParser::ReadDocument(c.document, key, error);
+        if (c.error.empty()) {
+            EXPECT_EQ(read, SamplePack()) << c.what << ": " << error;
+        } else {
+            EXPECT_FALSE(read) << c.what;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
+
+TEST(LevelPackReaderTest, APackOverTheSizeLimitIsUnreadable) {
+    const std::vector<std::uint8_t> huge(_LevelPackParser::kMaxBytes + 16);
+    EXPECT_EQ(FailureLine(huge), "[error] level pack Levels/sample.bytes: unreadable: 16777232 bytes, over the limit of 16777216 bytes");
 }

@@ -264,18 +264,23 @@ TEST(LevelTest, TheExtraTubeGoesAndItsBallsGoHomeOnResetAndComesBackEmptyWhereIt
     EXPECT_EQ(play.tubes().size(), startTubes.size() + 1);
 }
 
-TEST(LevelTest, AddingTheExtraTubeWithABallLiftedDropsItBackFirst) {
+TEST(LevelTest, AddingTheExtraTubeWithABallLiftedDropsItBackFirstAndRequestsMeanwhileAddNothing) {
     LevelPlay play(402);
     const size_t count = play.tubes().size();
     play.TapTube(*play.tubes()[0]);
     ASSERT_NE(play.scene.playerState().ballCurrentChoosing(), nullptr);
-    play.scene.container().Resolve<_UiInGamePlay>().actionAddTube()();
+    const auto& addTube = play.scene.container().Resolve<_UiInGamePlay>().actionAddTube();
+    addTube();
     EXPECT_EQ(play.scene.playerState().ballCurrentChoosing(), nullptr);
+    addTube();
+    play.TapTube(*play.tubes()[1]);
+    addTube();
     play.scene.harness.StepSeconds(0.15);
     EXPECT_EQ(play.level->tubeAdd(), nullptr);
-    play.scene.harness.StepSeconds(0.1);
+    play.scene.harness.StepSeconds(0.3);
     EXPECT_NE(play.level->tubeAdd(), nullptr);
     EXPECT_EQ(play.tubes().size(), count + 1);
+    EXPECT_EQ(play.level->gameObject().GetComponentsInChildren<_TubeFacade>().size(), count + 1);
 }
 
 TEST(LevelTest, UndoWithABallLiftedOrAnEmptyStackDoesNothing) {

@@ -2,6 +2,8 @@
 
 #include "board/BoardSceneFixture.h"
 #include "board/_BallFacade.h"
+#include "board/_TubeEventOnMouse.h"
+#include "board/_UndoInGamePlay.h"
 #include "board/templates/_DataLevelTutorial.h"
 #include "platform/core/Log.h"
 #include "platform/save/TempFolder.h"
@@ -92,4 +94,24 @@ TEST(TutorialLevelTemplateTest, FirstTutorialLevelIsSetUpAndLaidOut) {
     }
     EXPECT_EQ(tubes[0]->listBallCurrentTube().size(), 3u);
     EXPECT_EQ(tubes[1]->listBallCurrentTube().size(), 1u);
+}
+
+// The level controller numbers the tubes when it starts, but taps reach them in the frame before.
+TEST(TutorialLevelTemplateTest, TapsInTheFirstFrameReachTheTubesTheyAreOn) {
+    BoardScene scene;
+    const auto levels = scene.scene().FindObjectsOfType<_Level>();
+    ASSERT_EQ(levels.size(), 1u);
+    const auto tubes = levels[0]->gameObject().GetComponentsInChildren<_TubeFacade>();
+    ASSERT_EQ(tubes.size(), 2u);
+    EXPECT_EQ(tubes[0]->idTube(), 0);
+    EXPECT_EQ(tubes[1]->idTube(), 1);
+    auto tap = [&](int t) {
+        scene.harness.TapObject(tubes[t]->gameObject().GetComponentInChildren<_TubeEventOnMouse>()->gameObject());
+    };
+    tap(1);
+    EXPECT_EQ(scene.playerState().idTubeCurrentChoosing(), 1);
+    tap(0);
+    EXPECT_EQ(tubes[0]->listBallCurrentTube().size(), 4u);
+    EXPECT_TRUE(tubes[1]->listBallCurrentTube().empty());
+    EXPECT_EQ(scene.container().Resolve<_UndoInGamePlay>().numStepUndo(), 1u);
 }

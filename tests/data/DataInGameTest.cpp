@@ -233,3 +233,67 @@ TEST_F(DataInGameTest, RepairedThemeRecordIsStoredSoItsGettersReadTheRepair) {
     EXPECT_TRUE(platform::Log::StopRecording().empty());
     EXPECT_EQ(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME).indexThemeTube, 2);
 }
+
+TEST_F(DataInGameTest, StoredNumbersAreBroughtIntoTheRangeTheGameCanUse) {
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json numCurrentLevel, numMaxLevelReach, numCoin, numUndo;
+        std::int32_t level, coins, undos;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"caption of the last 32-bit level", 2147483647, 2147483647, 5, 1, _DataInGame::kLastLevel, 5, 1, "numMaxLevelReach"},
+        {"level past 32 bits", 12, 5'000'000'000LL, 5, 1, _DataInGame::kLastLevel, 5, 1, "numMaxLevelReach"},
+        {"current level past 32 bits", 5'000'000'000LL, 0, 5, 1, _DataInGame::kLastLevel, 5, 1, "numCurrentLevel"},
+        {"negative coins", 8, 8, -40, 1, 8, 0, 1, "numCoin"},
+        {"negative undos", 8, 8, 5, -3, 8, 5, 0, "numUndo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::ordered_json level = platform::JsonWriter::ToJson(StoredProgress(0, 0));
+        level["numCurrentLevel"] = c.numCurrentLevel;
+        level["numMaxLevelReach"] = c.numMaxLevelReach;
+        level["numCoin"] = c.numCoin;
+        level["numUndo"] = c.numUndo;
+        platform::SaveFile(folder.path()).SetJson(Keys::KEY_SAVE_DATA_LEVEL, level);
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+
+        _DataInGame data(initGame);
+
+        EXPECT_EQ(data.numCurrentLevel(), c.level);
+        EXPECT_GE(data.numMaxLevelReach(), 0);
+        EXPECT_LE(data.numMaxLevelReach(), _DataInGame::kLastLevel);
+        EXPECT_EQ(data.numCoin(), c.coins);
+        EXPECT_EQ(data.numUndo(), c.undos);
+        EXPECT_TRUE(platform::Log::RecordedContains(c.logged));
+        platform::Log::StopRecording();
+    }
+}
+
+TEST_F(DataInGameTest, ProgressSurvivesOneBadEntryElsewhereInTheSaveFile) {
+    const std::string progress = platform::JsonWriter::ToJson(StoredProgress(57, 57)).dump();
+    for (const std::string& badEntry : {std::string(R"("keyDataTheme":{"value":[0]})"),
+                                       std::string("\"keyDataTheme\":{\"type\":\"json\",\"value\":\"\xC3\x28\"}")}) {
+        SCOPED_TRACE(badEntry);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        TempFolder::WriteText(savePath(), R"({"keyDataLevel":{"type":"json","value":)" + progress +
+                                              R"(},"numberShowRate":{"type":"int","value":2},)" + badEntry + "}");
+        ReloadFromDisk();
+
+        {
+            _DataInGame data(initGame);
+            EXPECT_EQ(data.numCurrentLevel(), 57);
+            EXPECT_EQ(data.numCoin(), 250);
+            EXPECT_EQ(data.dataTheme().listThemeBallUsed, _DataTheme{}.listThemeBallUsed);
+            data.set_numCoin(1234);
+        }
+        ReloadFromDisk();
+        _DataInGame next(initGame);
+        EXPECT_EQ(next.numCurrentLevel(), 57);
+        EXPECT_EQ(next.numCoin(), 1234);
+        EXPECT_EQ(platform::SaveFile(folder.path()).GetInt("numberShowRate"), 2);
+        EXPECT_TRUE(std::filesystem::exists(platform::AtomicFile::CorruptPath(savePath(), 1)));
+    }
+}

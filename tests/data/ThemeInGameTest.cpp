@@ -233,4 +233,13 @@ TEST_F(ThemeInGameTest, LevelCallbacksReceiveTheCurrentThemesAndAnIndexOutsideTh
     EXPECT_THAT(tubes, ElementsAre(TestThemeCatalogue::TubeSprite(1), TestThemeCatalogue::TubeSprite(0)));
     EXPECT_EQ(theme.CurrentSpriteTube().name(), TestThemeCatalogue::TubeSprite(0));
     EXPECT_EQ(launch.dataInGame.indexThemeBall(), 3) << "the saved choice is left as it is";
+
+    platform::Log::StartRecording();
+    theme.DoChangeThemeBall();
+    theme.DoChangeThemeTube();
+    EXPECT_TRUE(platform::Log::StopRecording().empty()) << "a bad index is logged once, not at every level";
+    platform::Log::StartRecording();
+    launch.dataInGame.set_indexThemeTube(9);
+    theme.DoChangeThemeTube();
+    EXPECT_EQ(platform::Log::StopRecording().size(), 1u) << "another bad index is logged too";
 }

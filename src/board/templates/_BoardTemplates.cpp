@@ -5,6 +5,7 @@
 #include "board/templates/_TemplateBall.h"
 #include "board/templates/_TemplateLevelTutorial.h"
 #include "board/templates/_TemplateTube.h"
+#include "board/templates/_TemplateTutorial.h"
 
 void _BoardTemplates::Register(platform::Resources& resources) {
     if (resources.LoadTemplate(kPathTube)) return;
@@ -16,11 +17,16 @@ void _BoardTemplates::Register(platform::Resources& resources) {
     resources.RegisterTemplate(kPathBall, [ball](platform::Scene& scene, platform::GameObject* parent) {
         return _TemplateBall::Build(scene, parent, ball);
     });
+    const _DataTemplateTutorial tutorial = _DataTemplateTutorial::Load(_DataTemplateTutorial::AssetPath());
+    _TemplateTutorial::Register(resources, tutorial);
     for (int numLevel = 0; numLevel < _DataLevelTutorial::kCount; ++numLevel) {
         const _DataJsonLevel board = _DataLevelTutorial::Load(numLevel);
-        resources.RegisterTemplate(_CreatorLevel::PathLevelTutorial(numLevel),
-                                   [board, tube, ball](platform::Scene& scene, platform::GameObject* parent) {
-                                       return _TemplateLevelTutorial::Build(scene, parent, board, tube, ball);
-                                   });
+        resources.RegisterTemplate(
+            _CreatorLevel::PathLevelTutorial(numLevel),
+            [board, tube, ball, tutorial, &resources](platform::Scene& scene, platform::GameObject* parent) {
+                platform::GameObject* root = _TemplateLevelTutorial::Build(scene, parent, board, tube, ball);
+                _TemplateTutorial::Build(scene, root, resources, tutorial);
+                return root;
+            });
     }
 }

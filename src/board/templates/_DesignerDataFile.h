@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
-#include "platform/save/AtomicFile.h"
+#include "platform/save/RegularFile.h"
 #include "platform/save/JsonReader.h"
 
 // Reads the designer data file of one asset (a JSON object) strictly into a record: every
@@ -15,12 +15,12 @@ class _DesignerDataFile {
 public:
     template <class Record>
     static bool Read(const std::filesystem::path& file, Record& record) {
-        const std::optional<std::string> text = platform::AtomicFile::ReadWhole(file);
-        if (!text) {
-            LogFallback(file, "cannot be read");
+        const platform::RegularFile::Result read = platform::RegularFile::Read(file);
+        if (!read.text) {
+            LogFallback(file, read.problem);
             return false;
         }
-        if (const auto failure = platform::JsonReader::ParseStrict(*text, record)) {
+        if (const auto failure = platform::JsonReader::ParseStrict(*read.text, record)) {
             LogFallback(file, failure->Message());
             return false;
         }

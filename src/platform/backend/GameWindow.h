@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<GameWindow> Open(const Options& options);
     ~GameWindow() override;
 
-    // Reads the pending window events: taps go to the input, size changes to the screen.
+    // Reads the pending window events: taps and pointer moves go to the input, size changes to the screen.
     // False once the player has closed the window.
     bool PumpEvents(Input& input);
     void Render(Scene& scene) override;

@@ -38,4 +38,24 @@ void HeadlessHarness::TapWorld(Vec3 worldPoint) {
 
 void HeadlessHarness::TapObject(const GameObject& object) { TapWorld(object.transform().position()); }
 
+void HeadlessHarness::DragScreen(Vec2 from, Vec2 to, int frames) {
+    Input& input = engine_.input();
+    input.QueuePointer({PointerEvent::Kind::Down, from});
+    input.QueueTap(from);  // a press is a tap too, as the window reports it
+    StepFrame();
+    frames = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= frames; ++i) {
+        const Vec2 at = from + (to - from) * (static_cast<float>(i) / frames);
+        input.QueuePointer({PointerEvent::Kind::Move, at});
+        if (i == frames) input.QueuePointer({PointerEvent::Kind::Up, at});
+        StepFrame();
+    }
+}
+
+void HeadlessHarness::WheelScreen(Vec2 screenPoint, float notches) {
+    engine_.input().QueuePointer({PointerEvent::Kind::Move, screenPoint});
+    engine_.input().QueuePointer({PointerEvent::Kind::Wheel, screenPoint, notches});
+    StepFrame();
+}
+
 }  // namespace platform

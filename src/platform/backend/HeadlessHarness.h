@@ -22,6 +22,11 @@ public:
     void TapScreen(Vec2 screenPoint);
     void TapWorld(Vec3 worldPoint);  // through the main camera
     void TapObject(const GameObject& object);  // at its world position
+    // A press at from, moved in equal steps over the given frames (at least 1) to to, and
+    // released there in the last one, as a mouse drag delivers it.
+    void DragScreen(Vec2 from, Vec2 to, int frames);
+    // Wheel notches turned with the pointer at the point, in one frame.
+    void WheelScreen(Vec2 screenPoint, float notches);
 
 private:
     Engine& engine_;

@@ -1,11 +1,15 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
+
 #include "platform/core/Guard.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/Collider2D.h"
 #include "platform/engine/2d/ColliderQuery.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/UiInput.h"
 
 namespace platform {
@@ -34,13 +38,60 @@ void DeliverTap(Scene& scene, Vec2 screenPoint) {
 
 // Taps queued by handlers while this runs wait for the next frame. With multi-touch off the
 // first tap of the frame is the one touch delivered; the others are dropped, as a device
-// ignores further fingers.
+// ignores further fingers. The pointer events of the frame are applied first, so a press and
+// its release in one frame make a tap at once.
 void Input::Dispatch(Scene& scene) {
     std::vector<Vec2> taps;
     taps.swap(pending_);
-    if (blocked_) return;  // swallowed by whatever covers the game
+    std::vector<PointerEvent> events;
+    events.swap(pointerEvents_);
+    pointer_.pressedThisFrame = pointer_.releasedThisFrame = false;
+    pointer_.delta = {};
+    pointer_.wheel = 0;
+    if (blocked_) {  // swallowed by whatever covers the game; a drag in progress ends
+        pointer_.down = false;
+        heldTap_.reset();
+        return;
+    }
+    for (const PointerEvent& event : events) Apply(scene, event);
     if (!multiTouchEnabled_ && taps.size() > 1) taps.resize(1);
-    for (Vec2 tap : taps) DeliverTap(scene, tap);
+    for (Vec2 tap : taps) {
+        if (pointer_.down && ScrollRect::DragTargetAt(scene, tap)) {
+            heldTap_ = tap;
+            continue;
+        }
+        DeliverTap(scene, tap);
+    }
+}
+
+void Input::Apply(Scene& scene, const PointerEvent& event) {
+    switch (event.kind) {
+        case PointerEvent::Kind::Down:
+            pointer_.down = pointer_.pressedThisFrame = true;
+            pointer_.pressPosition = event.position;
+            pressTravel_ = 0;
+            heldTap_.reset();
+            break;
+        case PointerEvent::Kind::Move:
+            if (pointer_.down) {
+                pointer_.delta = pointer_.delta + (event.position - pointer_.position);
+                pressTravel_ = std::max(pressTravel_, (event.position - pointer_.pressPosition).Length());
+            }
+            break;
+        case PointerEvent::Kind::Up:
+            if (!pointer_.down) break;
+            pointer_.delta = pointer_.delta + (event.position - pointer_.position);
+            pressTravel_ = std::max(pressTravel_, (event.position - pointer_.pressPosition).Length());
+            pointer_.down = false;
+            pointer_.releasedThisFrame = true;
+            if (heldTap_ && pressTravel_ <= kTapSlop) DeliverTap(scene, *heldTap_);
+            heldTap_.reset();
+            break;
+        case PointerEvent::Kind::Wheel:
+            pointer_.wheel += event.wheel;
+            break;
+    }
+    pointer_.position = event.position;
 }
 
 }  // namespace platform

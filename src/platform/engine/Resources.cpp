@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include <fstream>
+#include <sstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
@@ -52,12 +53,13 @@ std::optional<std::string> Resources::ReadText(std::string_view relativePath) co
         Log::Error(Cat("resources: cannot read ", path->string()));
         return std::nullopt;
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream content;
+    content << in.rdbuf();
     if (in.bad()) {
         Log::Error(Cat("resources: cannot read ", path->string()));
         return std::nullopt;
     }
-    return content;
+    return std::move(content).str();
 }
 
 void Resources::RegisterTemplate(const std::string& path, std::function<GameObject*(Scene&, GameObject*)> build) {

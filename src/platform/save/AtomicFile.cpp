@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -64,6 +64,21 @@ bool FlushFolder(const fs::path& folder) {
     return true;
 }
 
+// An obstacle that stays in place would otherwise log at every write of the session.
+void LogOnce(const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    std::lock_guard lock(mutex);
+    if (logged.insert(message).second) Log::Error(message);
+}
+
+// Something that exists at path and is not a regular file (a folder, a pipe).
+bool IsObstacle(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return !error && fs::exists(status) && !fs::is_regular_file(status);
+}
+
 fs::path BackupStagingPath(const fs::path& path) { return WithSuffix(AtomicFile::BackupPath(path), ".tmp"); }
 
 // Stages the file now at path as the next backup. A hard link keeps path in place meanwhile;
@@ -92,13 +107,33 @@ bool InstallBackup(const fs::path& path) {
 }  // namespace
 
 fs::path AtomicFile::TempPath(const fs::path& path) { return WithSuffix(path, ".tmp"); }
+fs::path AtomicFile::AlternateTempPath(const fs::path& path) { return WithSuffix(path, ".tmp-2"); }
 fs::path AtomicFile::BackupPath(const fs::path& path) { return WithSuffix(path, ".bak"); }
 fs::path AtomicFile::CorruptPath(const fs::path& path, int number) {
     return WithSuffix(path, Cat(".corrupt-", number));
 }
 
+fs::path AtomicFile::UsableTempPath(const fs::path& path) {
+    if (!IsObstacle(TempPath(path))) return TempPath(path);
+    LogOnce(Cat("file: ", TempPath(path).string(), " is not a regular file; ", path.string(), " is written through ",
+                AlternateTempPath(path).string(), " instead"));
+    return AlternateTempPath(path);
+}
+
+bool AtomicFile::BackupBlocked(const fs::path& path) {
+    for (const fs::path& blocked : {BackupPath(path), BackupStagingPath(path)}) {
+        if (!IsObstacle(blocked)) continue;
+        LogOnce(Cat("file: ", blocked.string(), " is not a regular file; ", path.string(),
+                    " is written without a backup"));
+        return true;
+    }
+    return false;
+}
+
 std::vector<AtomicFile::Step> AtomicFile::WriteSteps(const fs::path& path, std::string content,
                                                      Backup backup) {
+    const fs::path temp = UsableTempPath(path);
+    if (backup == Backup::Keep && BackupBlocked(path)) backup = Backup::None;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::vector<Step> steps;
     steps.push_back({"create folder", [folder] {
@@ -106,15 +141,15 @@ std::vector<AtomicFile::Step> AtomicFile::WriteSteps(const fs::path& path, std::
                          fs::create_directories(folder, error);
                          return error ? Fail("creating folder", folder, error.value()) : true;
                      }});
-    steps.push_back({"write temporary", [path, content = std::move(content)] {
-                         return WriteAndFlush(TempPath(path), content);
+    steps.push_back({"write temporary", [temp, content = std::move(content)] {
+                         return WriteAndFlush(temp, content);
                      }});
     if (backup == Backup::Keep) {
         steps.push_back({"stage backup", [path] { return StageBackup(path); }});
         steps.push_back({"install backup", [path] { return InstallBackup(path); }});
     }
-    steps.push_back({"replace", [path] {
-                         return ::rename(TempPath(path).c_str(), path.c_str()) == 0 ||
+    steps.push_back({"replace", [path, temp] {
+                         return ::rename(temp.c_str(), path.c_str()) == 0 ||
                                 Fail("replacing", path, errno);
                      }});
     steps.push_back({"flush folder", [folder] { return FlushFolder(folder); }});
@@ -125,53 +160,58 @@ bool AtomicFile::Write(const fs::path& path, std::string_view content, Backup ba
     for (const Step& step : WriteSteps(path, std::string(content), backup)) {
         if (!step.run()) {
             std::error_code ignored;
-            fs::remove(TempPath(path), ignored);
+            fs::remove(UsableTempPath(path), ignored);
             return false;
         }
     }
     return true;
 }
 
-std::optional<std::string> AtomicFile::ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return content;
+std::optional<std::string> AtomicFile::ReadWhole(const fs::path& path, std::size_t maxBytes) {
+    return RegularFile::Read(path, maxBytes).text;
 }
 
 std::optional<std::string> AtomicFile::Load(const fs::path& path,
-                                            const std::function<bool(const std::string&)>& accept) {
+                                            const std::function<Verdict(const std::string&)>& judge,
+                                            std::size_t maxBytes) {
     RemoveStaleTemporaries(path);
     for (const fs::path& candidate : {path, BackupPath(path)}) {
-        std::error_code error;
-        if (!fs::exists(candidate, error)) continue;
-        std::optional<std::string> content = ReadWhole(candidate);
-        if (content && accept(*content)) {
-            if (candidate != path) Log::Warning(Cat("file: restored ", path.string(), " from its backup"));
-            return content;
-        }
-        MoveAside(candidate);
+        RegularFile::Result file = RegularFile::Read(candidate, maxBytes);
+        if (file.status == RegularFile::Status::Missing) continue;
+        if (!file.text) Log::Error(Cat("file: ", candidate.string(), " ", file.problem));
+        const Verdict verdict = file.text ? judge(*file.text) : Verdict::Refuse;
+        if (verdict == Verdict::Refuse) MoveAside(candidate, "cannot be read");
+        if (verdict == Verdict::TakeAndSetAside) MoveAside(candidate, "is read in part");
+        if (verdict == Verdict::Refuse) continue;
+        if (candidate != path) Log::Warning(Cat("file: restored ", path.string(), " from its backup"));
+        return std::move(file.text);
     }
     return std::nullopt;
 }
 
-void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
-    std::error_code error;
-    for (const fs::path& stale : {TempPath(path), BackupStagingPath(path)})
-        if (fs::remove(stale, error)) Log::Info(Cat("file: removed ", stale.string(), " left by an interrupted write"));
+std::optional<std::string> AtomicFile::Load(const fs::path& path,
+                                            const std::function<bool(const std::string&)>& accept) {
+    return Load(path, [&accept](const std::string& content) { return accept(content) ? Verdict::Take : Verdict::Refuse; });
 }
 
-void AtomicFile::MoveAside(const fs::path& path) {
+void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
+    std::error_code error;
+    for (const fs::path& stale : {TempPath(path), AlternateTempPath(path), BackupStagingPath(path)}) {
+        if (IsObstacle(stale)) continue;  // not ours to remove
+        if (fs::remove(stale, error)) Log::Info(Cat("file: removed ", stale.string(), " left by an interrupted write"));
+    }
+}
+
+void AtomicFile::MoveAside(const fs::path& path, std::string_view what) {
     std::error_code error;
     int number = 1;
     while (fs::exists(CorruptPath(path, number), error)) ++number;
     const fs::path aside = CorruptPath(path, number);
     fs::rename(path, aside, error);
     if (error)
-        Log::Error(Cat("file: ", path.string(), " cannot be read and could not be moved aside: ", error.message()));
+        Log::Error(Cat("file: ", path.string(), " ", what, " and could not be moved aside: ", error.message()));
     else
-        Log::Error(Cat("file: ", path.string(), " cannot be read; kept as ", aside.string()));
+        Log::Error(Cat("file: ", path.string(), " ", what, "; kept as ", aside.string()));
 }
 
 }  // namespace platform

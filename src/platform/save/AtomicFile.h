@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/save/RegularFile.h"
+
 namespace platform {
 
 // Whole-file writes that a kill at any instant cannot break, and reads that recover.
@@ -14,10 +16,20 @@ namespace platform {
 // current file as "name.bak" (a hard link, so the current file is never missing) and renames
 // the temporary file over the current one. A load ignores stale temporary files, moves a file
 // that cannot be read or is not accepted aside as "name.corrupt-<n>" (kept for the player),
-// tries the backup, and only then reports that there is nothing.
+// tries the backup, and only then reports that there is nothing. Only regular files are read.
+//
+// A folder or other non-file in the way of the temporary file or the backup does not stop the
+// write: the content goes through another temporary name, or without a backup (logged once).
 class AtomicFile {
 public:
     enum class Backup { Keep, None };
+
+    // What a loader makes of a file's content.
+    enum class Verdict {
+        Take,
+        TakeAndSetAside,  // usable in part: taken, and the original is kept aside for the player
+        Refuse,
+    };
 
     struct Step {
         const char* name;
@@ -33,19 +45,28 @@ public:
     static std::vector<Step> WriteSteps(const std::filesystem::path& path, std::string content,
                                         Backup backup);
 
-    // The content of the file or, failing that, of its backup, as long as accept() takes it.
+    // The content of the file or, failing that, of its backup, as long as judge() takes it.
+    static std::optional<std::string> Load(const std::filesystem::path& path,
+                                           const std::function<Verdict(const std::string&)>& judge,
+                                           std::size_t maxBytes = RegularFile::kDefaultMaxBytes);
     static std::optional<std::string> Load(const std::filesystem::path& path,
                                            const std::function<bool(const std::string&)>& accept);
 
-    static std::optional<std::string> ReadWhole(const std::filesystem::path& path);
+    // Nothing when the path is not a regular file of at most maxBytes (see RegularFile).
+    static std::optional<std::string> ReadWhole(const std::filesystem::path& path,
+                                                std::size_t maxBytes = RegularFile::kDefaultMaxBytes);
 
     static std::filesystem::path TempPath(const std::filesystem::path& path);
+    // Used in place of TempPath while something other than a file stands there.
+    static std::filesystem::path AlternateTempPath(const std::filesystem::path& path);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
     static std::filesystem::path CorruptPath(const std::filesystem::path& path, int number);
 
 private:
+    static std::filesystem::path UsableTempPath(const std::filesystem::path& path);
+    static bool BackupBlocked(const std::filesystem::path& path);
     static void RemoveStaleTemporaries(const std::filesystem::path& path);
-    static void MoveAside(const std::filesystem::path& path);
+    static void MoveAside(const std::filesystem::path& path, std::string_view what);
 };
 
 }  // namespace platform

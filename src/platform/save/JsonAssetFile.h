@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/save/AtomicFile.h"
+#include "platform/save/BoundedJson.h"
 #include "platform/save/JsonReader.h"
 
 namespace platform {
@@ -19,14 +19,13 @@ public:
     // False when the file gave nothing at all.
     template <class Record>
     static bool Read(const std::filesystem::path& file, Record& record) {
-        const std::optional<std::string> text = AtomicFile::ReadWhole(file);
-        const nlohmann::ordered_json json =
-            text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
-        if (!json.is_object()) {
-            Log::Error(Cat("designer data ", file.string(), (text ? " is not a JSON object" : " cannot be read"),
+        const BoundedJson::Result read = BoundedJson::ReadFile(file);
+        if (!read.json || !read.json->is_object()) {
+            Log::Error(Cat("designer data ", file.string(), " ", (read.json ? "is not a JSON object" : read.problem),
                            "; its defaults are used"));
             return false;
         }
+        const nlohmann::ordered_json& json = *read.json;
         MissingMembers missing(json, file.string(), "");
         record.Fields(missing);
         return JsonReader::ReadLenient(json, record, Cat("designer data ", file.string()));

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/save/BoundedJson.h"
+
 namespace platform {
 
 // Reads plain records (see JsonWriter for the Fields convention) from JSON.
@@ -21,9 +23,10 @@ public:
     enum class Mode { Lenient, Strict };
 
     struct Error {
-        enum class Kind { NotJson, MissingMember, WrongType };
+        enum class Kind { NotJson, OverLimit, MissingMember, WrongType };
         Kind kind;
         std::string member;  // path from the root, e.g. data[3].posTube.x; empty for the root
+        std::string detail;  // for NotJson and OverLimit: what BoundedJson found
         std::string Message() const;
     };
 
@@ -45,12 +48,15 @@ public:
         return std::nullopt;
     }
 
+    // Within the size and nesting limits of BoundedJson.
     template <class Record>
-    static std::optional<Error> ParseStrict(std::string_view text, Record& record) {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (json.is_discarded()) return Error{Error::Kind::NotJson, {}, };
-        return ReadStrict(json, record);
+    static std::optional<Error> ParseStrict(std::string_view text, Record& record,
+                                            BoundedJson::Limits limits = BoundedJson::Limits{}) {
+        BoundedJson::Result parsed = BoundedJson::Parse(text, limits);
+        if (!parsed.json) return ParseError(parsed);
+        return ReadStrict(*parsed.json, record);
     }
+    static Error ParseError(const BoundedJson::Result& parsed);
 
     // Called by a record's Fields.
     template <class T>
@@ -59,7 +65,7 @@ public:
         const std::string member = prefix_.empty() ? std::string(name) : prefix_ + "." + name;
         auto found = object_->find(name);
         if (found == object_->end()) {
-            if (state_.mode == Mode::Strict) state_.error = Error{Error::Kind::MissingMember, member};
+            if (state_.mode == Mode::Strict) state_.error = Error{Error::Kind::MissingMember, member, {}};
             return;
         }
         Read(*found, member, value);

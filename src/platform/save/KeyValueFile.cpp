@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/save/AtomicFile.h"
+#include "platform/save/BoundedJson.h"
 #include "platform/save/JsonReader.h"
 
 namespace platform {
@@ -27,22 +28,65 @@ KeyValueFile::KeyValueFile(std::filesystem::path path) { Open(std::move(path)); 
 void KeyValueFile::Open(std::filesystem::path path) {
     path_ = std::move(path);
     entries_ = nlohmann::ordered_json::object();
-    AtomicFile::Load(path_, [this](const std::string& content) {
-        nlohmann::ordered_json document = nlohmann::ordered_json::parse(content, nullptr, false);
-        if (!IsOurShape(document)) return false;
-        entries_ = std::move(document);
-        return true;
-    });
+    bool readInPart = false;
+    AtomicFile::Load(
+        path_,
+        [this, &readInPart](const std::string& content) {
+            const AtomicFile::Verdict verdict = Judge(content);
+            readInPart = verdict == AtomicFile::Verdict::TakeAndSetAside;
+            return verdict;
+        },
+        BoundedJson::Limits{}.maxBytes);
+    // The original is now kept aside: the readable entries become the file at once, so that
+    // the next start does not fall back to the older backup.
+    if (readInPart) Save();
 }
 
-bool KeyValueFile::IsOurShape(const nlohmann::ordered_json& document) {
-    if (!document.is_object()) return false;
-    for (const auto& entry : document) {
-        if (!entry.is_object() || !entry.contains(kValue)) return false;
-        auto type = entry.find(kType);
-        if (type == entry.end() || !type->is_string()) return false;
+AtomicFile::Verdict KeyValueFile::Judge(const std::string& content) {
+    BoundedJson::Result parsed = BoundedJson::Parse(content);
+    // A text that is not valid UTF-8 spoils only the entry that holds it.
+    std::optional<std::string> repaired;
+    if (!parsed.json && (repaired = WithoutInvalidUtf8(content))) parsed = BoundedJson::Parse(*repaired);
+    if (!parsed.json || !parsed.json->is_object()) {
+        Log::Error(Cat("save: ", path_.string(), " ", parsed.json ? "is not one JSON object" : parsed.problem));
+        return AtomicFile::Verdict::Refuse;
     }
-    return true;
+    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    std::size_t badEntries = 0;
+    for (auto& [key, entry] : parsed.json->items()) {
+        const char* problem = !IsOurEntry(entry)                                ? "is not a typed entry"
+                              : repaired && HoldsReplacement(key, entry) ? "holds text that is not valid UTF-8"
+                                                                                : nullptr;
+        if (problem) {
+            ++badEntries;
+            Log::Error(Cat("save: entry \"", key, "\" in ", path_.string(), " ", problem, "; it takes its first-run value"));
+        } else {
+            entries[key] = std::move(entry);
+        }
+    }
+    if (badEntries > 0 && entries.empty()) return AtomicFile::Verdict::Refuse;
+    entries_ = std::move(entries);
+    return badEntries == 0 ? AtomicFile::Verdict::Take : AtomicFile::Verdict::TakeAndSetAside;
+}
+
+bool KeyValueFile::IsOurEntry(const nlohmann::ordered_json& entry) {
+    if (!entry.is_object() || !entry.contains(kValue)) return false;
+    auto type = entry.find(kType);
+    return type != entry.end() && type->is_string();
+}
+
+std::optional<std::string> KeyValueFile::WithoutInvalidUtf8(const std::string& content) {
+    // Dumping a text with the replace handler puts U+FFFD in place of every invalid byte.
+    const std::string quoted =
+        nlohmann::ordered_json(content).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string repaired = nlohmann::ordered_json::parse(quoted).get<std::string>();
+    if (repaired == content) return std::nullopt;
+    return repaired;
+}
+
+bool KeyValueFile::HoldsReplacement(const std::string& key, const nlohmann::ordered_json& entry) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    return key.find(kReplacement) != std::string::npos || entry.dump().find(kReplacement) != std::string::npos;
 }
 
 bool KeyValueFile::IsStorable(std::string_view key, const nlohmann::ordered_json& value) {

@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/save/AtomicFile.h"
+
 namespace platform {
 
 // Typed values under string keys, kept in memory and written whole, atomically, on every
 // change. The file is one JSON object whose members carry their type:
 //   {"numCoin": {"type": "int", "value": 5}, ...}
-// A file that is not of this shape is treated like an unreadable one (moved aside, backup
-// tried, else empty). A missing key or one of another type gives the caller's fallback; the
+// The file is read entry by entry: an entry not of this shape (or holding text that is not
+// valid UTF-8) is dropped with a log line, the others are kept, and the original file is kept
+// aside. A file with no usable entry, one that is not JSON or one over the size or nesting limit
+// of BoundedJson is treated as unreadable (moved aside, backup tried, else empty). A missing key or one of another type gives the caller's fallback; the
 // wrong type is logged. Setters return false when the value was refused or could not be
 // written to disk (it is then still held in memory); both cases are logged.
 class KeyValueFile {
@@ -48,7 +52,13 @@ private:
     const nlohmann::ordered_json* Find(std::string_view key, std::string_view type) const;
     void LogUnusable(std::string_view key, std::string_view what) const;
     bool Save() const;
-    static bool IsOurShape(const nlohmann::ordered_json& document);
+    // Takes every entry of our shape; a text that is not JSON, or an object without one usable
+    // entry, is refused.
+    AtomicFile::Verdict Judge(const std::string& content);
+    static bool IsOurEntry(const nlohmann::ordered_json& entry);
+    // content with U+FFFD in place of every byte that is not valid UTF-8; nothing when it is valid.
+    static std::optional<std::string> WithoutInvalidUtf8(const std::string& content);
+    static bool HoldsReplacement(const std::string& key, const nlohmann::ordered_json& entry);
     // JSON holds only valid UTF-8 text; anything else would make every later save fail.
     static bool IsStorable(std::string_view key, const nlohmann::ordered_json& value);
 

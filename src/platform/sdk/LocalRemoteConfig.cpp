@@ -1,10 +1,10 @@
 #include "platform/sdk/LocalRemoteConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/save/BoundedJson.h"
 
 namespace platform {
 
@@ -58,16 +58,17 @@ std::optional<std::string> LocalRemoteConfig::GetValue(const std::string& key) c
 }
 
 std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadFile() const {
-    std::ifstream file(filePath_, std::ios::binary);
-    if (!file) {
+    const BoundedJson::Result read = BoundedJson::ReadFile(filePath_);
+    if (read.failure == BoundedJson::Failure::Missing) {
         Log::Info(Cat("remote config: no ", filePath_.string(), "; the fetch fails"));
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error(Cat("remote config: ", filePath_.string(), " is not one JSON object; the fetch fails"));
+    if (!read.json || !read.json->is_object()) {
+        Log::Error(Cat("remote config: ", filePath_.string(), " ", (read.json ? "is not one JSON object" : read.problem),
+                       "; the fetch fails"));
         return std::nullopt;
     }
+    const nlohmann::ordered_json& root = *read.json;
     Values values;
     // The service holds every value as text; a number or a flag written without quotes is
     // taken as the text it is written as.

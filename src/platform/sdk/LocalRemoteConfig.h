@@ -15,7 +15,8 @@ class Engine;
 
 // Desktop remote configuration: a fetch waits a simulated network time on the engine's unscaled
 // clock, then reads remote_config.json (one JSON object, key -> text) from the data folder.
-// Without the file, or with one that does not read, the fetch fails and the active values stay as
+// Without the file, or with one that does not read (not a regular file, over the size or nesting
+// limit of BoundedJson, not one JSON object), the fetch fails and the active values stay as
 // they were. Every step runs on the main thread through the dispatch queue, so a headless run on
 // the manual clock sees the same answers at the same frames every time.
 class LocalRemoteConfig : public RemoteConfigPort {

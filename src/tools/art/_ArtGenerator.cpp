@@ -10,10 +10,13 @@
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_PopupPainter.h"
 #include "tools/art/_SettingsArtPainter.h"
+#include "tools/art/_ShopPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
+#include "tools/art/_TutorialPainter.h"
 
 namespace {
 
@@ -106,9 +109,12 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
+    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
+    for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
+    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
+        for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     pictures.push_back({_LaunchArtPainter::kSplashPath, _LaunchArtPainter::Splash(540, 960).ToImage()});
     for (Picture& picture : _SettingsArtPainter::Pictures()) pictures.push_back(std::move(picture));
-    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -3,13 +3,48 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiRaycaster.h"
 
 namespace platform {
 namespace {
 float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
 float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 }  // namespace
+
+ScrollRect* ScrollRect::DragTargetAt(const Scene& scene, Vec2 screenPoint) {
+    const Graphic* hit = UiRaycaster::TopmostAt(scene, screenPoint);
+    for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+        for (ScrollRect* scroll : o->GetComponents<ScrollRect>())
+            if (scroll->isActiveAndEnabled() && (scroll->horizontal_ || scroll->vertical_)) return scroll;
+    return nullptr;
+}
+
+void ScrollRect::Update() {
+    const Input::Pointer& pointer = Engine::Current().input().pointer();
+    if (pointer.pressedThisFrame) dragging_ = DragTargetAt(scene(), pointer.pressPosition) == this;
+    if (dragging_) ScrollByScreen(pointer.delta);
+    if (!pointer.down) dragging_ = false;
+    if (pointer.wheel != 0 && DragTargetAt(scene(), pointer.position) == this) {
+        const float step = pointer.wheel * kWheelStep;  // a turn away shows what lies above
+        ScrollByScreen(vertical_ ? Vec2{0, step} : Vec2{step, 0});
+    }
+}
+
+void ScrollRect::ScrollByScreen(Vec2 screenDelta) {
+    Bounds b;
+    if ((screenDelta.x == 0 && screenDelta.y == 0) || !GetBounds(b)) return;
+    // Screen y runs down, UI space up; an axis whose content fits the view does not move.
+    const Vec3 move{horizontal_ && Size(b.content, 0) > Size(b.view, 0) ? screenDelta.x : 0,
+                    vertical_ && Size(b.content, 1) > Size(b.view, 1) ? -screenDelta.y : 0, 0};
+    Transform& content = content_->transform();
+    content.set_position(content.position() + move);
+    if (movementType_ != MovementType::Clamped) return;
+    if (move.x != 0) SetNormalizedPosition(0, NormalizedPosition(0));
+    if (move.y != 0) SetNormalizedPosition(1, NormalizedPosition(1));
+}
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return v;

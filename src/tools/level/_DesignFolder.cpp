@@ -1,0 +1,53 @@
+#include "tools/level/_DesignFolder.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/save/AtomicFile.h"
+#include "platform/save/DataFolder.h"
+#include "platform/save/JsonReader.h"
+#include "platform/save/JsonWriter.h"
+
+std::filesystem::path _DesignFolder::DefaultRoot() {
+    if (const char* folder = std::getenv(kOverrideVariable); folder && *folder) return folder;
+    return platform::DataFolder::Resolve().parent_path() / "huetubes-design";
+}
+
+std::filesystem::path _DesignFolder::TemplatePath(const char* folder, int numLevel) const {
+    return root_ / folder / ("Level_" + std::to_string(numLevel) + ".json");
+}
+
+int _DesignFolder::CountTemplates() const {
+    int count = 0;
+    std::error_code error;
+    while (std::filesystem::exists(TemplatePath(kLevels, count), error)) ++count;
+    return count;
+}
+
+std::optional<_DesignLevel> _DesignFolder::ReadTemplate(const char* folder, int numLevel) const {
+    const std::filesystem::path path = TemplatePath(folder, numLevel);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    const std::optional<std::string> text = platform::AtomicFile::ReadWhole(path);
+    _DesignLevel level;
+    const auto failure = text ? platform::JsonReader::ParseStrict(*text, level)
+                              : std::optional<platform::JsonReader::Error>(
+                                    platform::JsonReader::Error{platform::JsonReader::Error::Kind::NotJson, {}});
+    if (failure) {
+        platform::Log::Error(platform::Cat("level template ", path.string(), ": ", failure->Message()));
+        return std::nullopt;
+    }
+    return level;
+}
+
+bool _DesignFolder::WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force) const {
+    const std::filesystem::path path = TemplatePath(folder, numLevel);
+    std::error_code error;
+    if (!force && std::filesystem::exists(path, error)) {
+        platform::Log::Error(platform::Cat("level template ", path.string(), " exists; --force replaces it"));
+        return false;
+    }
+    std::filesystem::create_directories(path.parent_path(), error);
+    return platform::AtomicFile::Write(path, platform::JsonWriter::ToJson(level).dump(1) + "\n",
+                                       platform::AtomicFile::Backup::None);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tools/level/_DesignLevel.h"
+
+// The authoring tools' own folder, apart from the player's data: the design scene file and the
+// level templates, "Levels/Level_N.json" (accepted levels) and "LevelEdit/Level_N.json" (the
+// editing copies a designer keeps).
+class _DesignFolder {
+public:
+    static constexpr const char* kLevels = "Levels";
+    static constexpr const char* kLevelEdit = "LevelEdit";
+    static constexpr const char* kOverrideVariable = "HUETUBES_DESIGN_DIR";
+
+    explicit _DesignFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    // HUETUBES_DESIGN_DIR when set, else "huetubes-design" beside the player's data folder.
+    static std::filesystem::path DefaultRoot();
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path ScenePath() const { return root_ / "scene.json"; }
+    std::filesystem::path TemplatePath(const char* folder, int numLevel) const;
+
+    // Templates Level_0, Level_1, ... in Levels, counted up to the first gap.
+    int CountTemplates() const;
+    // Nothing, with a log line, when the template is missing or broken.
+    std::optional<_DesignLevel> ReadTemplate(const char* folder, int numLevel) const;
+    // Atomic; refuses (false, logged) an existing template unless `force`.
+    bool WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force) const;
+
+private:
+    std::filesystem::path root_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "tools/level/_DesignFolder.h"
+#include "tools/level/_DesignScene.h"
+#include "tools/level/_ToolConvertLevelToJson.h"
+
+// The level tool's commands over the design scene file of a design folder. Each command loads
+// the scene, runs its operation and, when the operation succeeded, saves the scene; a failed
+// command changes no file. Messages go to the engine log.
+class _LevelTool {
+public:
+    struct RandomSettings {
+        std::optional<int> numColorBall, numTubeNull, numMaxBallInATube;
+    };
+
+    explicit _LevelTool(_DesignFolder folder, _ToolConvertLevelToJson::Paths paths);
+
+    // The game's packaged resources and pack list, or those of another asset folder.
+    static _ToolConvertLevelToJson::Paths GamePaths(const std::optional<std::filesystem::path>& assets = std::nullopt);
+
+    bool Random(const RandomSettings& settings);
+    bool Accept(std::optional<int> numLevel, bool force);
+    bool Load(int numLevel);
+    bool Next();
+    bool Reload();
+    bool ResetLayout();
+    // Places copies of the accepted templates `first` to `last` (all when not given) under the
+    // converter, in number order, in place of what stood there.
+    bool Collect(std::optional<int> first, std::optional<int> last);
+    bool Pack(const std::string& nameFile, bool force);
+    bool Rebuild(const std::string& packResourcePath, int entry);
+    bool StoreText(const std::string& text, const std::optional<std::filesystem::path>& file, bool force);
+    // The collected levels as the pack's JSON text, indented.
+    bool Dump(std::ostream& out);
+    // The collected levels against the pack rules and the solver: not already won, winnable
+    // without the extra tube, no two alike.
+    bool Check(std::ostream& out);
+    bool Render(const std::filesystem::path& png);
+
+    const _DesignFolder& folder() const { return folder_; }
+    // The design-time ball spacing of the game's tube settings.
+    static float DistanceBallInTube();
+
+private:
+    bool Run(const std::function<bool(_DesignScene&)>& operation);
+
+    _DesignFolder folder_;
+    _ToolConvertLevelToJson::Paths paths_;
+};

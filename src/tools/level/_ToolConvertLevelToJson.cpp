@@ -1,0 +1,198 @@
+#include "tools/level/_ToolConvertLevelToJson.h"
+
+#include <algorithm>
+
+#include "board/_CreatorTube.h"
+#include "board/_FileLevel.h"
+#include "board/_KeySaveLevelDataJson.h"
+#include "board/_LevelPackJson.h"
+#include "board/_LevelPackReader.h"
+#include "platform/core/Log.h"
+#include "platform/save/AesContainer.h"
+#include "platform/save/AtomicFile.h"
+#include "tools/content/_LevelPackWriter.h"
+#include "tools/content/_TubeLayoutPositions.h"
+#include "tools/level/_DesignLevelCheck.h"
+
+namespace {
+constexpr float kValueMultiply = 100.0f;
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool WriteWhole(const std::filesystem::path& file, std::string_view content) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return platform::AtomicFile::Write(file, content, platform::AtomicFile::Backup::None);
+}
+}  // namespace
+
+bool _ToolConvertLevelToJson::IsValidPackName(const std::string& nameFile) {
+    return !nameFile.empty() && std::all_of(nameFile.begin(), nameFile.end(), [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+std::string _ToolConvertLevelToJson::PackResourcePath(const std::string& nameFile) {
+    return "FileMapUpdate/level" + nameFile + ".bytes";
+}
+
+void _ToolConvertLevelToJson::SetListLevel() {
+    _listLevel.clear();
+    for (_DesignLevel& level : _scene.converterLevels)
+        if (level.active) _listLevel.push_back(&level);
+    platform::Log::Info(platform::Cat("aaaaaaaa         ====   ", _listLevel.size()));
+}
+
+_ListDataLevel _ToolConvertLevelToJson::ConvertListLevel() {
+    _ListDataLevel pack;
+    for (_DesignLevel* level : _listLevel) pack.data.push_back(GetDataListTube(*level));
+    return pack;
+}
+
+bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& paths, bool force) {
+    if (!IsValidPackName(nameFile)) {
+        platform::Log::Error(platform::Cat("pack name \"", nameFile, "\" may hold only letters, digits, _ and -"));
+        return false;
+    }
+    SetListLevel();
+    const _ListDataLevel pack = ConvertListLevel();
+    std::vector<std::string> names;
+    for (const _DesignLevel* level : _listLevel) names.push_back(level->name);
+    if (pack.data.empty()) {
+        platform::Log::Error("no level under the converter: nothing to pack");
+        return false;
+    }
+    if (const std::string problem = _DesignLevelCheck::Problem(pack, names); !problem.empty()) {
+        platform::Log::Error(platform::Cat("the pack is not written: ", problem));
+        return false;
+    }
+    const std::string resourcePath = PackResourcePath(nameFile);
+    const std::filesystem::path file = paths.resources / resourcePath;
+    if (!force && Exists(file)) {
+        platform::Log::Error(platform::Cat("pack ", file.string(), " exists; --force replaces it"));
+        return false;
+    }
+    const std::optional<_FileLevel> fileLevel =
+        ListedWith(resourcePath, static_cast<int>(pack.data.size()), paths.fileLevel, force);
+    if (!fileLevel) return false;
+    const std::string text = _LevelPackJson::Write(pack);
+    platform::Log::Info(text);
+    const platform::AesContainer::Bytes bytes = _LevelPackWriter::Bytes(pack);
+    if (!WriteWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return false;
+    if (!WriteWhole(paths.fileLevel, fileLevel->ToJsonText())) return false;
+    _content = text;
+    platform::Log::Info(platform::Cat("pack ", resourcePath, " written with ", pack.data.size(), " levels"));
+    return true;
+}
+
+// The pack list with the pack at its end, or in its old place with `force`.
+std::optional<_FileLevel> _ToolConvertLevelToJson::ListedWith(const std::string& resourcePath, int count,
+                                                              const std::filesystem::path& file, bool force) {
+    std::optional<_FileLevel> fileLevel = _FileLevel::Load(file);
+    if (!fileLevel) return std::nullopt;
+    auto& paths = fileLevel->pathFileLevel;
+    const auto found = std::find(paths.begin(), paths.end(), resourcePath);
+    if (found == paths.end()) {
+        paths.push_back(resourcePath);
+        fileLevel->listLengthFileLevel.push_back(count);
+    } else if (!force) {
+        platform::Log::Error(platform::Cat("pack list ", file.string(), " lists ", resourcePath, " already; --force replaces it"));
+        return std::nullopt;
+    } else {
+        fileLevel->listLengthFileLevel[found - paths.begin()] = count;
+    }
+    return fileLevel;
+}
+
+_DataJsonLevel _ToolConvertLevelToJson::GetDataListTube(_DesignLevel& level) {
+    _DataJsonLevel data;
+    int i = 0;
+    for (const _DesignTube& tube : level.tubes) {
+        if (!tube.active) continue;
+        const _DesignHolder* holder = HolderOf(level, i++);
+        if (holder) {
+            const int count = static_cast<int>(std::count_if(holder->balls.begin(), holder->balls.end(),
+                                                              [](const _DesignBall& b) { return b.active; }));
+            data.numMaxBallInTube = std::max(data.numMaxBallInTube, count);
+        }
+        data.dataTubeInLevels.push_back(GetDataTube(tube, holder));
+    }
+    return data;
+}
+
+// Tube i's holder is the level's holder "ParentListBall_tube_i", found by the tube's place in
+// the level, not its name. A tube that keeps its holder itself (a rebuilt pack level) uses that
+// one, so that a rebuilt level converts back to the same entry.
+const _DesignHolder* _ToolConvertLevelToJson::HolderOf(const _DesignLevel& level, int i) {
+    const std::string name = "ParentListBall_tube_" + std::to_string(i);
+    for (const _DesignTube& tube : level.tubes)
+        if (tube.hasParentListBall && !tube.parentListBall.isChildOfTube && tube.parentListBall.name == name)
+            return &tube.parentListBall;
+    int k = 0;
+    for (const _DesignTube& tube : level.tubes) {
+        if (!tube.active) continue;
+        if (k++ == i) return tube.hasParentListBall && tube.parentListBall.isChildOfTube ? &tube.parentListBall : nullptr;
+    }
+    return nullptr;
+}
+
+_DataTubeInLevel _ToolConvertLevelToJson::GetDataTube(const _DesignTube& tube, const _DesignHolder* holder) {
+    _DataTubeInLevel data;
+    if (holder)
+        for (const _DesignBall& ball : holder->balls)
+            if (ball.active) data.dataBallInLevels.push_back({ball.IdBall, ball.indexBallInLevel});
+    data.posTube = {_TubeLayoutPositions::Stored(tube.position.x), _TubeLayoutPositions::Stored(tube.position.y)};
+    return data;
+}
+
+bool _ToolConvertLevelToJson::BBBB(const std::filesystem::path& packFile, int entry) {
+    for (_DesignLevel* level : _listLevel) level->active = false;
+    const std::optional<_ListDataLevel> pack = _LevelPackReader::ReadFile(packFile);
+    if (!pack) return false;
+    if (entry < 0 || entry >= static_cast<int>(pack->data.size())) {
+        platform::Log::Error(platform::Cat("pack ", packFile.string(), " has ", pack->data.size(), " entries, no entry ", entry,
+                                           "; nothing is built"));
+        return false;
+    }
+    CreateLevel(pack->data[entry]);
+    return true;
+}
+
+void _ToolConvertLevelToJson::CreateLevel(const _DataJsonLevel& data) {
+    _DesignLevel level;
+    level.name = "Level";
+    level.numMaxBallInTube = data.numMaxBallInTube;
+    const float height = GetHeightTubeInLevel(data.numMaxBallInTube);
+    int idTube = 0;
+    for (const _DataTubeInLevel& tubeData : data.dataTubeInLevels) {
+        _DesignTube tube;
+        tube.name = "Tube";
+        tube.idTube = idTube++;
+        tube.position = {tubeData.posTube.x / kValueMultiply, tubeData.posTube.y / kValueMultiply};
+        tube.heightBody = height;
+        tube.hasParentListBall = true;
+        tube.parentListBall = _DesignHolder{"ParentListBall", true, {}};
+        for (const _DataBallInLevel& ballData : tubeData.dataBallInLevels)
+            tube.parentListBall.balls.push_back({"Ball", ballData.idOfBall, ballData.indexInListBallInLevel, {}, true});
+        tube.SetPosListBallInTubeWhenDesignLevel(_distance);
+        level.tubes.push_back(std::move(tube));
+    }
+    _scene.levels.push_back(std::move(level));
+}
+
+float _ToolConvertLevelToJson::GetHeightTubeInLevel(int numMaxBallInTube) {
+    return _CreatorTube::GetValueScaleHeightTubeToNumMaxBall(numMaxBallInTube);
+}
+
+bool _ToolConvertLevelToJson::CreateFileLevelString(const std::string& str, const std::filesystem::path& file, bool force) {
+    if (!force && Exists(file)) {
+        platform::Log::Error(platform::Cat(file.string(), " exists; --force replaces it"));
+        return false;
+    }
+    const std::string& key = _KeySaveLevelDataJson::Current();
+    const platform::AesContainer::Bytes bytes = platform::AesContainer::Write(key, str, key);
+    return WriteWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}

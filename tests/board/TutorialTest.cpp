@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/BoardSceneFixture.h"
+#include "board/_BallFacade.h"
+#include "board/_ColliderTube.h"
+#include "board/_TubeEventOnMouse.h"
+#include "board/_Tutorial.h"
+#include "board/_UiInGamePlay.h"
+#include "platform/engine/2d/SpriteRenderer.h"
+#include "platform/engine/ui/Label.h"
+#include "popups/_PopupInGame.h"
+
+namespace {
+// A tutorial level on screen with its guide started: a fresh data folder opens on level 0;
+// for levels 1 and 2 the stored stage is the one a player arriving there has.
+class TutorialScene {
+public:
+    explicit TutorialScene(std::optional<int> level = std::nullopt) : board(level) {
+        if (level && *level >= 1) board.dataInGame().set_levelTut(*level == 1 ? LevelTut::Level1 : LevelTut::End);
+        for (int frame = 0; frame < 20 && !(guide() && guide()->level() && guide()->level()->isSetUp()); ++frame)
+            board.harness.StepFrame();
+        board.harness.StepFrame();
+    }
+
+    _Tutorial* guide() const { return _Tutorial::instance(); }
+    std::vector<_TubeFacade*> tubes() const { return guide()->level()->listTubeInLevel(); }
+    _PlayerState& playerState() { return board.playerState(); }
+    platform::TestAnalytics& analytics() { return board.services.analytics; }
+    std::string text() const { return guide()->textTut() ? guide()->textTut()->text() : std::string(); }
+
+    void Tap(const _TubeFacade& tube) {
+        board.harness.TapObject(tube.gameObject().GetComponentInChildren<_TubeEventOnMouse>(true)->gameObject());
+    }
+    // The tube the hand points down at: the one whose mouth stands just below it.
+    _TubeFacade* TubeUnder(const platform::GameObject& hand) const {
+        const platform::Vec3 pos = hand.transform().position();
+        for (_TubeFacade* tube : tubes()) {
+            const platform::Vec3 head = tube->posHeadTube();
+            if (std::abs(head.x - pos.x) < 0.05f && pos.y > head.y && pos.y - head.y <= 1.6f) return tube;
+        }
+        return nullptr;
+    }
+    std::vector<platform::GameObject*> VisibleHands() const {
+        std::vector<platform::GameObject*> hands = guide()->listHandTut();
+        if (guide()->handTutorial()) hands.push_back(guide()->handTutorial());
+        std::erase_if(hands, [](platform::GameObject* hand) { return !hand->activeInHierarchy(); });
+        return hands;
+    }
+    // The tube under the one hand on screen.
+    _TubeFacade* Pointed() const {
+        const auto hands = VisibleHands();
+        return hands.size() == 1 ? TubeUnder(*hands[0]) : nullptr;
+    }
+    // Through the level end to the level-complete popup's request.
+    bool WaitPopupComplete() {
+        board.harness.StepSeconds(1.2);
+        const auto& asked = board.container().Resolve<_PopupInGame>().listPopupRequested();
+        return asked.size() == 1 && asked[0] == _TypePopup::LevelComplete;
+    }
+
+    BoardScene board;
+};
+
+// A mark's look: hidden, or the tick or X sprite it shows.
+std::string Mark(const platform::GameObject* state) {
+    if (!state->activeSelf()) return "-";
+    const std::string& sprite = state->GetComponent<platform::SpriteRenderer>()->sprite().name();
+    return sprite.find("Tick") != std::string::npos ? "tick" : "X";
+}
+
+std::vector<std::string> Marks(const _Tutorial& guide) {
+    std::vector<std::string> marks;
+    for (const platform::GameObject* state : guide.statesTube()) marks.push_back(Mark(state));
+    return marks;
+}
+}  // namespace
+
+// A first launch: the hand shows the two taps of level 0, and taps it does not show are not taken.
+TEST(TutorialTest, AFreshPlayerIsLedThroughLevelZeroByTheHand) {
+    TutorialScene scene;
+    ASSERT_NE(scene.guide(), nullptr);
+    ASSERT_EQ(scene.tubes().size(), 2u);
+    _TubeFacade& full = *scene.tubes()[0];
+    _TubeFacade& single = *scene.tubes()[1];
+    EXPECT_EQ(scene.text(), _Tutorial::kTextSelectBall);
+    EXPECT_EQ(scene.Pointed(), &single);
+    EXPECT_EQ(scene.analytics().Count("tutorial_begin"), 1);
+
+    scene.Tap(full);  // not the tube the hand shows: nothing happens
+    EXPECT_EQ(scene.playerState().idTubeCurrentChoosing(), -1);
+    EXPECT_EQ(scene.text(), _Tutorial::kTextSelectBall);
+
+    scene.Tap(*scene.Pointed());
+    EXPECT_EQ(scene.playerState().tubeCurrentChoosing(), &single);
+    EXPECT_EQ(scene.text(), _Tutorial::kTextMoveBall);
+    EXPECT_EQ(scene.Pointed(), &full);
+    scene.Tap(single);  // dropping the ball back is not offered
+    EXPECT_EQ(scene.playerState().tubeCurrentChoosing(), &single);
+
+    scene.Tap(*scene.Pointed());
+    EXPECT_EQ(full.GetStateTube(), _StateChooseTube::Complete);
+    EXPECT_TRUE(scene.VisibleHands().empty());
+    EXPECT_EQ(scene.guide()->textTut(), nullptr);
+    EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::Level1);
+    EXPECT_EQ(scene.analytics().Count("tutorial_step_1"), 1);
+    EXPECT_FALSE(scene.guide()->RunNextActionTut());
+
+    ASSERT_TRUE(scene.WaitPopupComplete());
+    EXPECT_TRUE(scene.board.dataInGame().isTutorial());
+    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 0);
+    // No video is offered while the first lesson is on screen.
+    EXPECT_EQ(scene.analytics().Count("ad_video_impression"), 0);
+}
+
+// Level 1 has its text and no hand; the level-complete popup runs its one step.
+TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
+    TutorialScene scene(1);
+    ASSERT_EQ(scene.tubes().size(), 3u);
+    EXPECT_EQ(scene.text(), _Tutorial::kTextSeparate);
+    EXPECT_TRUE(scene.VisibleHands().empty());
+    EXPECT_TRUE(scene.board.scene().FindObjectsOfType<_ColliderTube>().empty());
+    EXPECT_EQ(scene.analytics().Count("ad_video_impression"), 1);
+
+    // {0,0,1,1} {1,1,0,0} {}: the ones to the empty tube, the zeros home, the last ones over.
+    for (auto [from, to] : {std::pair{0, 2}, {0, 2}, {1, 0}, {1, 0}, {1, 2}, {1, 2}}) {
+        scene.Tap(*scene.tubes()[from]);
+        scene.Tap(*scene.tubes()[to]);
+    }
+    ASSERT_TRUE(scene.WaitPopupComplete());
+    EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::Level1);
+
+    EXPECT_TRUE(scene.guide()->RunNextActionTut());
+    scene.board.harness.StepFrame();
+    EXPECT_EQ(scene.guide()->textTut(), nullptr);
+    EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
+    EXPECT_EQ(scene.analytics().Count("tutorial_step_2"), 1);
+    EXPECT_FALSE(scene.guide()->RunNextActionTut());
+}
+
+// Level 2: after each lift the hand shows a tube that takes the ball; following it wins.
+TEST(TutorialTest, LevelTwoIsWonByDroppingEachLiftedBallWhereTheHandPoints) {
+    TutorialScene scene(2);
+    ASSERT_EQ(scene.tubes().size(), 5u);
+    EXPECT_EQ(scene.text(), _Tutorial::kTextSameColor);
+    for (int from : {0, 1, 2, 2, 2, 1, 1, 0, 0, 0, 1, 0}) {
+        SCOPED_TRACE(from);
+        scene.Tap(*scene.tubes()[from]);
+        _TubeFacade* pointed = scene.Pointed();
+        ASSERT_NE(pointed, nullptr);
+        scene.Tap(*pointed);
+        EXPECT_EQ(scene.playerState().idTubeCurrentChoosing(), -1);
+        EXPECT_TRUE(scene.VisibleHands().empty());
+        for (const std::string& mark : Marks(*scene.guide())) EXPECT_EQ(mark, "-");
+    }
+    ASSERT_TRUE(scene.WaitPopupComplete());
+
+    EXPECT_TRUE(scene.guide()->RunNextActionTut());
+    const auto names = scene.analytics().Names();
+    const auto step3 = std::find(names.begin(), names.end(), "tutorial_step_3");
+    ASSERT_NE(step3, names.end());
+    ASSERT_NE(step3 + 1, names.end());
+    EXPECT_EQ(*(step3 + 1), "tutorial_complete");
+    EXPECT_EQ(scene.analytics().Count("tutorial_complete"), 1);
+    EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
+}
+
+// Board {0,1,2,0} {1,2,0,1} {2,0,1,2} {} {}: marks for each lift, before and after the extra tube.
+TEST(TutorialTest, LevelTwoMarksEveryOtherTubeForTheLiftedBall) {
+    TutorialScene scene(2);
+    auto tubes = scene.tubes();
+    ASSERT_EQ(tubes.size(), 5u);
+    _Tutorial& guide = *scene.guide();
+
+    scene.Tap(*tubes[0]);  // colour 0 lifted: only the empty tubes take it
+    EXPECT_EQ(Marks(guide), (std::vector<std::string>{"-", "X", "X", "tick", "tick"}));
+    EXPECT_EQ(scene.Pointed(), tubes[4]);
+    scene.Tap(*tubes[3]);  // dropped: every hand and mark goes
+    EXPECT_EQ(Marks(guide), (std::vector<std::string>(5, "-")));
+    EXPECT_TRUE(scene.VisibleHands().empty());
+
+    // The extra tube: a sixth mark and a second hand, so the empty tube and the matching tube
+    // each get one.
+    scene.board.container().Resolve<_UiInGamePlay>().actionAddTube()();
+    scene.board.harness.StepFrames(4);
+    tubes = scene.tubes();
+    ASSERT_EQ(tubes.size(), 6u);
+    scene.Tap(*tubes[2]);  // colour 2 lifted: tube 0 (now {0,1,2}) and the empty tubes take it
+    EXPECT_EQ(Marks(guide), (std::vector<std::string>{"tick", "X", "-", "X", "tick", "tick"}));
+    const auto hands = scene.VisibleHands();
+    ASSERT_EQ(hands.size(), 2u);
+    EXPECT_EQ(scene.TubeUnder(*hands[0]), tubes[0]);
+    EXPECT_EQ(scene.TubeUnder(*hands[1]), tubes[5]);
+    // Every mark stands over its own tube, the ticks as well as the X marks.
+    for (size_t i = 0; i < tubes.size(); ++i) {
+        if (!guide.statesTube()[i]->activeSelf()) continue;
+        EXPECT_NEAR(guide.statesTube()[i]->transform().position().x, tubes[i]->posHeadTube().x + 0.2f, 1e-4f) << i;
+    }
+
+    // While a popup owns the taps a tap changes neither the ball in hand nor the marks.
+    scene.playerState().set_isClickUiInGame(true);
+    scene.Tap(*tubes[1]);
+    EXPECT_EQ(scene.playerState().tubeCurrentChoosing(), tubes[2]);
+    EXPECT_EQ(Marks(guide), (std::vector<std::string>{"tick", "X", "-", "X", "tick", "tick"}));
+}
