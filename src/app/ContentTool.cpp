@@ -1,13 +1,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/engine/AssetRoot.h"
 #include "tools/content/_ContentTool.h"
 
 // The content program: generates the shipped level packs, dumps a pack, checks packs.
 int main(int argc, char** argv) {
     CLI::App app{"Hue Tubes level content: generate, dump and check level packs"};
     app.require_subcommand(1);
-    const std::string assets = HUETUBES_ASSET_DIR;
+    const std::string assets = platform::AssetRoot::Current().string();
 
     std::uint64_t seed = _ContentTool::kShippedSeed;
     int packs = _ContentTool::kShippedPackCount;

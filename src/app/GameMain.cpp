@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -9,10 +11,12 @@
 #include "platform/backend/FrontEnd.h"
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/save/DataFolder.h"
 #include "platform/sdk/DesktopServices.h"
 #include "platform/sdk/IntentExtraParser.h"
+#include "platform/sdk/LocalAdNetworkSettings.h"
 #include "startup/GameScene.h"
 #include "tools/scenes/_ToolScenes.h"
 
@@ -32,6 +36,32 @@ std::filesystem::path PrepareDataFolder(const std::string& explicitFolder) {
     return folder;
 }
 
+// Option values get a short message of their own: CLI11's range check prints the full range of
+// a double, and takes the next option's name as a value.
+std::string MissingValue(const std::string& text) {
+    if (text.size() > 1 && text[0] == '-' && !std::isdigit(static_cast<unsigned char>(text[1])))
+        return "a value is missing before " + text;
+    return {};
+}
+
+const CLI::Validator kCount(
+    [](std::string& text) {
+        if (std::string missing = MissingValue(text); !missing.empty()) return missing;
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0)
+            return "\"" + text + "\" is not a whole number from 0 to 2147483647";
+        return std::string();
+    },
+    "COUNT");
+
+const CLI::Validator kFolder(
+    [](std::string& text) {
+        if (text.empty()) return std::string("needs a folder, not an empty text");
+        return MissingValue(text);
+    },
+    "DIR");
+
 void StartAtLevel(_DataInGame& data, int numLevel) {
     data.set_numCurrentLevel(numLevel);
     data.set_isTutorial(numLevel < 3);
@@ -43,27 +73,44 @@ int main(int argc, char** argv) {
     bool headless = false;
     int frames = 0;
     std::string dataDir;
+    std::string assetDir;
     std::vector<std::string> intentExtras;
     std::optional<int> startLevel;
     std::string screenshot;
+    std::optional<double> adFillRate, adSeconds;
+    std::optional<int> adLatencyMs;
     app.add_flag("--headless", headless, "run without a window, on the manual clock");
-    app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(CLI::NonNegativeNumber);
-    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs");
+    app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(kCount);
+    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs")->check(kFolder);
+    app.add_option("--assets", assetDir, "folder of the game's assets (data and Resources); also HUETUBES_ASSETS")
+        ->check(kFolder);
     app.add_option("--level", startLevel, "start at this level number (0-based: 0 to 2 are the tutorial), kept as the current level")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kCount);
     app.add_option(std::string(platform::IntentExtraParser::kOption), intentExtras,
                    "KEY=TEXT: a string extra of the launch intent (repeatable)");
     app.add_option("--screenshot", screenshot, "headless: after the frames, draw the screen off-screen into this PNG");
     std::string toolScene;
     app.add_option("--scene", toolScene, "open a design scene instead of the game: designer, physics or intent-test")
         ->check(CLI::IsMember({_ToolScenes::kDesigner, _ToolScenes::kPhysics, _ToolScenes::kIntentTest}));
+    app.add_option("--ad-fill", adFillRate, "share of ad loads that get an ad, 0 to 1 (default 1; also \"fillRate\" in ads.json)")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ad-latency-ms", adLatencyMs, "milliseconds an ad takes to load (also \"loadLatencyMs\" in ads.json)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ad-seconds", adSeconds, "seconds a full-screen ad stays up (also \"fullScreenSeconds\" in ads.json)")
+        ->check(CLI::Range(0.1, 600.0));
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path folder = PrepareDataFolder(dataDir);
+    if (!platform::AssetRoot::Resolve(assetDir)) return 1;
     platform::Engine engine;
     platform::DesktopServices::Options options;
     options.dataFolder = folder;
     options.intentExtras = platform::IntentExtraParser::FromAssignments(intentExtras);
+    // The data folder's ads.json first; the command line overrides it.
+    options.ads = platform::LocalAdNetworkSettings::Read(folder);
+    if (adFillRate) options.ads.fillRate = *adFillRate;
+    if (adLatencyMs) options.ads.loadLatency = std::chrono::milliseconds(*adLatencyMs);
+    if (adSeconds) options.ads.fullScreenSeconds = *adSeconds;
     if (!headless) options.audio = platform::FrontEnd::MakeWindowAudio();
     platform::DesktopServices services(engine, std::move(options));
     if (!toolScene.empty()) return _ToolScenes::Run(toolScene, engine, headless, frames, screenshot);

@@ -1,6 +1,7 @@
 #include "board/_BallSettingsParam.h"
 
 #include "board/_DesignerRange.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -21,5 +22,5 @@ _BallSettingsParam _BallSettingsParam::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _BallSettingsParam::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "BallSettingsParam.json";
+    return platform::AssetRoot::DataFile("BallSettingsParam.json");
 }

@@ -1,5 +1,6 @@
 #include "board/_CreatorTube.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/_TubeFacade.h"
@@ -32,14 +33,7 @@ int HalfRoundedUp(int n) { return (n + 1) / 2; }
 _CreatorTube::_CreatorTube(const platform::Template* prefabTube) : _prefabTube(prefabTube) {}
 
 void _CreatorTube::SortListTube(int numMaxBallInTube, const std::vector<_TubeFacade*>& listTube) {
-    const int n = static_cast<int>(listTube.size());
-    if (n <= kMaxTubeOneRow) {
-        SortRowTube(n, 0.0f, listTube, false);
-    } else if (n <= kMaxTubeTwoRows) {
-        DivideRowListTube(HalfRoundedUp(n), GetValueYOfRowTube(numMaxBallInTube), n, listTube);
-    } else {
-        DivideRowListTube3(GetValueYOfRowTube3(), n, listTube);
-    }
+    MoveTubes(GetListPosTube(numMaxBallInTube, static_cast<int>(listTube.size())), listTube);
 }
 
 int _CreatorTube::SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& listTube,
@@ -53,19 +47,36 @@ int _CreatorTube::SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& 
     if (c <= kMaxTubeOneRow) {
         // Five tubes stay in one row here, so the four already standing do not jump.
         listTube.push_back(added);
-        SortRowTube(c + 1, 0.0f, listTube, false);
+        std::vector<std::optional<platform::Vec2>> row(listTube.size());
+        PlaceRow(row, 0, c + 1, 0.0f, false);
+        MoveTubes(row, listTube);
         return c;
     }
-    if (c < kMaxTubeTwoRows) {
-        // Even: the new tube ends the upper row; odd: it ends the lower row.
-        const int index = c % 2 == 0 ? c / 2 : c;
-        listTube.insert(listTube.begin() + index, added);
-        DivideRowListTube(HalfRoundedUp(c + 1), GetValueYOfRowTube(numMaxBallInTube), c + 1, listTube);
-        return index;
+    // Two rows: even, the new tube ends the upper row; odd, it ends the lower row. Three rows: it
+    // ends the list.
+    const int index = c >= kMaxTubeTwoRows ? c : c % 2 == 0 ? c / 2 : c;
+    listTube.insert(listTube.begin() + index, added);
+    SortListTube(numMaxBallInTube, listTube);
+    return index;
+}
+
+std::vector<std::optional<platform::Vec2>> _CreatorTube::GetListPosTube(int numMaxBallInTube, int numTube) {
+    std::vector<std::optional<platform::Vec2>> positions(static_cast<size_t>(std::max(numTube, 0)));
+    if (numTube <= kMaxTubeOneRow) {
+        PlaceRow(positions, 0, numTube, 0.0f, false);
+    } else if (numTube <= kMaxTubeTwoRows) {
+        const std::array<float, 2> y = GetValueYOfRowTube(numMaxBallInTube);
+        const int upper = HalfRoundedUp(numTube);
+        PlaceRow(positions, 0, upper, y[1], false);
+        PlaceRow(positions, upper, numTube - upper, y[0], false);
+    } else {
+        const std::array<float, 3> y = GetValueYOfRowTube3();
+        const int perRow = static_cast<int>(std::ceil(numTube / 3.0));
+        PlaceRow(positions, 0, perRow, y[2], true);
+        PlaceRow(positions, perRow, perRow, y[1], true);
+        PlaceRow(positions, 2 * perRow, numTube - 2 * perRow, y[0], true);
     }
-    listTube.push_back(added);
-    DivideRowListTube3(GetValueYOfRowTube3(), c + 1, listTube);
-    return c;
+    return positions;
 }
 
 platform::GameObject* _CreatorTube::GetTubeAdded(int numMaxBallInTube, platform::GameObject* paren, int idTube) {
@@ -123,28 +134,20 @@ void _CreatorTube::SetHeightBody(platform::GameObject& tube, float height) {
     body.set_localScale(scale);
 }
 
-void _CreatorTube::SortRowTube(int numTubeInARow, float valueY, std::span<_TubeFacade* const> listTube,
-                               bool isThreeRow) {
+void _CreatorTube::PlaceRow(std::vector<std::optional<platform::Vec2>>& positions, int first, int numTubeInARow,
+                            float valueY, bool isThreeRow) {
     if (numTubeInARow < kMinTubeInRow || numTubeInARow > kMaxTubeInRow) {
         platform::Log::Error(kRowError);
         return;
     }
     for (int i = 0; i < numTubeInARow; ++i)
-        listTube[i]->transform().set_position({RowX(numTubeInARow, i, isThreeRow), valueY, 0.0f});
+        positions[static_cast<size_t>(first + i)] = platform::Vec2(RowX(numTubeInARow, i, isThreeRow), valueY);
 }
 
-void _CreatorTube::DivideRowListTube(int numTubeRowUp, std::span<const float> arrValueY, int numTubeInLevel,
-                                     std::span<_TubeFacade* const> listTube) {
-    SortRowTube(numTubeRowUp, arrValueY[1], listTube.first(numTubeRowUp), false);
-    SortRowTube(numTubeInLevel - numTubeRowUp, arrValueY[0], listTube.subspan(numTubeRowUp), false);
-}
-
-void _CreatorTube::DivideRowListTube3(std::span<const float> arrValueY, int numTubeInLevel,
-                                      std::span<_TubeFacade* const> listTube) {
-    const int perRow = static_cast<int>(std::ceil(numTubeInLevel / 3.0));
-    SortRowTube(perRow, arrValueY[2], listTube.first(perRow), true);
-    SortRowTube(perRow, arrValueY[1], listTube.subspan(perRow, perRow), true);
-    SortRowTube(numTubeInLevel - 2 * perRow, arrValueY[0], listTube.subspan(2 * perRow), true);
+void _CreatorTube::MoveTubes(const std::vector<std::optional<platform::Vec2>>& positions,
+                             const std::vector<_TubeFacade*>& listTube) {
+    for (size_t i = 0; i < listTube.size() && i < positions.size(); ++i)
+        if (positions[i]) listTube[i]->transform().set_position({positions[i]->x, positions[i]->y, 0.0f});
 }
 
 float _CreatorTube::RowX(int numTubeInARow, int index, bool isThreeRow) {

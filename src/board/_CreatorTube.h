@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
-#include <span>
+#include <optional>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/di/Deps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -29,6 +30,9 @@ public:
     // Puts tubeAdd's tube into the list where the rows stay as they were (the middle of the
     // upper row, or the end of the list), lays the list out and returns the new tube's index.
     int SortListTube(int numMaxBallInTube, std::vector<_TubeFacade*>& listTube, platform::GameObject& tubeAdd);
+    // Where the layout stands each tube of a level of numTube tubes, in list order. A row it
+    // cannot make (of one tube, or of more than eight) is logged and its tubes have no place.
+    static std::vector<std::optional<platform::Vec2>> GetListPosTube(int numMaxBallInTube, int numTube);
     // A new tube under paren with its body scaled to the capacity; where it stands is the
     // caller's to decide.
     platform::GameObject* GetTubeAdded(int numMaxBallInTube, platform::GameObject* paren, int idTube);
@@ -43,10 +47,10 @@ public:
     static void SetHeightBody(platform::GameObject& tube, float height);
 
 private:
-    void SortRowTube(int numTubeInARow, float valueY, std::span<_TubeFacade* const> listTube, bool isThreeRow);
-    void DivideRowListTube(int numTubeRowUp, std::span<const float> arrValueY, int numTubeInLevel,
-                           std::span<_TubeFacade* const> listTube);
-    void DivideRowListTube3(std::span<const float> arrValueY, int numTubeInLevel, std::span<_TubeFacade* const> listTube);
+    static void PlaceRow(std::vector<std::optional<platform::Vec2>>& positions, int first, int numTubeInARow,
+                         float valueY, bool isThreeRow);
+    static void MoveTubes(const std::vector<std::optional<platform::Vec2>>& positions,
+                          const std::vector<_TubeFacade*>& listTube);
     static float RowX(int numTubeInARow, int index, bool isThreeRow);
 
     const platform::Template* _prefabTube;

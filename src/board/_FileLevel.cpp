@@ -1,6 +1,7 @@
 #include "board/_FileLevel.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonReader.h"
 #include "platform/save/JsonWriter.h"
 #include "platform/save/RegularFile.h"
@@ -43,4 +44,4 @@ std::optional<_FileLevel> _FileLevel::Load(const std::filesystem::path& file) {
     return Parse(*read.text, file.string());
 }
 
-std::filesystem::path _FileLevel::AssetPath() { return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "FileLevel.json"; }
+std::filesystem::path _FileLevel::AssetPath() { return platform::AssetRoot::DataFile("FileLevel.json"); }

@@ -277,14 +277,17 @@ void _Level::ShowPopupWhenCompleteLevelWhenCloseInter() {
 
 // ---- undo replay ---------------------------------------------------------------------------
 
-void _Level::DoUndo() {
-    if (!_undoInGamePlay->IsUndo() || _playerState->ballCurrentChoosing()) return;
+void _Level::DoUndo() { ReplayUndo(*_undoInGamePlay, *_playerState, _listBallInLevel, _listTubeInLevel); }
+
+void _Level::ReplayUndo(_UndoInGamePlay& undo, _PlayerState& playerState, const std::vector<_BallFacade*>& balls,
+                        const std::vector<_TubeFacade*>& tubes) {
+    if (!undo.IsUndo() || playerState.ballCurrentChoosing()) return;
     // A move that no longer fits the board is refused (logged) and nothing moves.
-    const std::optional<_DataUndo> step = _undoInGamePlay->GetStepDataUndoChecked(_listBallInLevel, _listTubeInLevel);
+    const std::optional<_DataUndo> step = undo.GetStepDataUndoChecked(balls, tubes);
     if (!step) return;
-    _BallFacade& ball = *_listBallInLevel[static_cast<size_t>(step->indexBall)];
-    _TubeFacade& tubeCurrent = GetTubeWhenHaveTubeAdd(step->indexCurrentTubeContainBall);
-    _TubeFacade& tubePrevious = GetTubeWhenHaveTubeAdd(step->indexPreviousTubeContainBall);
+    _BallFacade& ball = *balls[static_cast<size_t>(step->indexBall)];
+    _TubeFacade& tubeCurrent = TubeWithId(tubes, step->indexCurrentTubeContainBall);
+    _TubeFacade& tubePrevious = TubeWithId(tubes, step->indexPreviousTubeContainBall);
     const platform::Vec3 headPrevious = tubePrevious.posHeadTube();
     ball.DoMoveBallWhenUndo(tubeCurrent.posHeadTube().y, {headPrevious.x, headPrevious.y},
                             tubePrevious.GetPosBallLast());
@@ -292,11 +295,13 @@ void _Level::DoUndo() {
     remaining.pop_back();
     tubeCurrent.set_listBallCurrentTube(std::move(remaining));
     tubePrevious.AddBallToListBallCurrent(ball);
-    _playerState->ResetStatePlayer();
+    playerState.ResetStatePlayer();
 }
 
-_TubeFacade& _Level::GetTubeWhenHaveTubeAdd(int indexInDataUndo) const {
-    for (_TubeFacade* tube : _listTubeInLevel)
-        if (tube->idTube() == indexInDataUndo) return *tube;
+_TubeFacade& _Level::GetTubeWhenHaveTubeAdd(int indexInDataUndo) const { return TubeWithId(_listTubeInLevel, indexInDataUndo); }
+
+_TubeFacade& _Level::TubeWithId(const std::vector<_TubeFacade*>& tubes, int idTube) {
+    for (_TubeFacade* tube : tubes)
+        if (tube->idTube() == idTube) return *tube;
     throw std::runtime_error("error get tube");
 }

@@ -62,6 +62,10 @@ public:
     void CheckCompleteLevel();
     // Replays the latest move backwards; nothing with no move or with a ball lifted.
     void DoUndo();
+    // The same over given lists: the ball rises at the tube it is in, travels to the one it came
+    // from and lands on its next slot, while the lists change at once.
+    static void ReplayUndo(_UndoInGamePlay& undo, _PlayerState& playerState, const std::vector<_BallFacade*>& balls,
+                           const std::vector<_TubeFacade*>& tubes);
     // The tube whose idTube is indexInDataUndo; throws "error get tube" when there is none.
     _TubeFacade& GetTubeWhenHaveTubeAdd(int indexInDataUndo) const;
     // Opens the level-complete popup and hides the level behind it.
@@ -80,6 +84,7 @@ public:
     bool isSetUp() const { return _isSetUp; }
 
 private:
+    static _TubeFacade& TubeWithId(const std::vector<_TubeFacade*>& tubes, int idTube);
     platform::Task<bool> SetListTubeInLevel();
     platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();

@@ -1,6 +1,7 @@
 #include "board/_TubeSettingsParam.h"
 
 #include "board/_DesignerRange.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -22,5 +23,5 @@ _TubeSettingsParam _TubeSettingsParam::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _TubeSettingsParam::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TubeSettingsParam.json";
+    return platform::AssetRoot::DataFile("TubeSettingsParam.json");
 }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "data/DesignerWeights.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 void _DataConfigRandomBackGround::UpdateValueSumRatio() { sumRatio = std::accumulate(ratioThemeBackGround.begin(), ratioThemeBackGround.end(), std::int32_t{0}); }
@@ -15,5 +16,5 @@ _DataConfigRandomBackGround _DataConfigRandomBackGround::Load(const std::filesys
 }
 
 std::filesystem::path _DataConfigRandomBackGround::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomBackGround.json";
+    return platform::AssetRoot::DataFile("DataConfigRandomBackGround.json");
 }

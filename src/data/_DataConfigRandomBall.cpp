@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "data/DesignerWeights.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 void _DataConfigRandomBall::UpdateValueSumRatio() { sumRatio = std::accumulate(ratioThemeBall.begin(), ratioThemeBall.end(), std::int32_t{0}); }
@@ -15,5 +16,5 @@ _DataConfigRandomBall _DataConfigRandomBall::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path _DataConfigRandomBall::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomBall.json";
+    return platform::AssetRoot::DataFile("DataConfigRandomBall.json");
 }

@@ -2,6 +2,7 @@
 
 #include "data/DesignerWeights.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 void _DataConfigRandomGift::CheckSumRatioWhenSetValue() {
@@ -25,5 +26,5 @@ _DataConfigRandomGift _DataConfigRandomGift::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path _DataConfigRandomGift::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomGift.json";
+    return platform::AssetRoot::DataFile("DataConfigRandomGift.json");
 }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "data/DesignerWeights.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 void _DataConfigRandomTube::UpdateValueSumRatio() { sumRatio = std::accumulate(ratioThemeTube.begin(), ratioThemeTube.end(), std::int32_t{0}); }
@@ -15,5 +16,5 @@ _DataConfigRandomTube _DataConfigRandomTube::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path _DataConfigRandomTube::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomTube.json";
+    return platform::AssetRoot::DataFile("DataConfigRandomTube.json");
 }

@@ -129,11 +129,7 @@ void _DataInGame::set_isTutorial(bool value) {
     _dataLevel.isTutorial = value;
     SaveDataLevel();
 }
-void _DataInGame::set_numCurrentLevel(std::int32_t value) {
-    _dataLevel.numCurrentLevel = value;
-    if (_dataLevel.numMaxLevelReach < value) _dataLevel.numMaxLevelReach = value;
-    SaveDataLevel();
-}
+void _DataInGame::set_numCurrentLevel(std::int32_t value) { set_numCurrentLevelAndAddCoin(value, 0); }
 void _DataInGame::set_numCoin(std::int32_t value) {
     _dataLevel.numCoin = value;
     SaveDataLevel();
@@ -152,6 +148,21 @@ void _DataInGame::set_numFloatProcessingBox(float value) {
         return;
     }
     _dataLevel.numFloatProcessingBox = value;
+    SaveDataLevel();
+}
+void _DataInGame::set_processingBox(std::int32_t numText, float numFloat) {
+    if (!std::isfinite(numFloat)) {
+        platform::Log::Error("player data: numFloatProcessingBox refused a value that is not a finite number");
+        numFloat = _dataLevel.numFloatProcessingBox;
+    }
+    _dataLevel.numTextProcessingBox = numText;
+    _dataLevel.numFloatProcessingBox = numFloat;
+    SaveDataLevel();
+}
+void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded) {
+    _dataLevel.numCurrentLevel = numLevel;
+    if (_dataLevel.numMaxLevelReach < numLevel) _dataLevel.numMaxLevelReach = numLevel;
+    _dataLevel.numCoin += numCoinAdded;
     SaveDataLevel();
 }
 void _DataInGame::set_levelTut(LevelTut value) {

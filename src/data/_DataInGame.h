@@ -65,6 +65,11 @@ public:
     float numFloatProcessingBox() const { return _dataLevel.numFloatProcessingBox; }
     // A value that is not a finite number is refused (logged): it could not be stored.
     void set_numFloatProcessingBox(float value);
+    // Both values of the gift bar in one save.
+    void set_processingBox(std::int32_t numText, float numFloat);
+    // A won level in one save: the new level (raising numMaxLevelReach like set_numCurrentLevel)
+    // with its coins, so a game ended at any moment keeps both or neither.
+    void set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded);
     LevelTut levelTut() const { return _dataLevel._levelTut; }
     void set_levelTut(LevelTut value);
 

@@ -1,6 +1,7 @@
 #include "data/_DataInitGame.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "platform/sdk/Application.h"
 
@@ -30,5 +31,5 @@ _DataInitGame _DataInitGame::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataInitGame::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataInitGame.json";
+    return platform::AssetRoot::DataFile("DataInitGame.json");
 }

@@ -1,6 +1,7 @@
 #include "data/_DataPopupRate.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -22,5 +23,5 @@ _DataPopupRate _DataPopupRate::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataPopupRate::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataPopupRate.json";
+    return platform::AssetRoot::DataFile("DataPopupRate.json");
 }

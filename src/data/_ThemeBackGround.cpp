@@ -4,6 +4,7 @@
 
 #include "data/DesignerSprites.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -63,5 +64,5 @@ _ThemeBackGround _ThemeBackGround::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _ThemeBackGround::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ThemeBackGround.json";
+    return platform::AssetRoot::DataFile("ThemeBackGround.json");
 }

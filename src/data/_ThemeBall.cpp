@@ -5,6 +5,7 @@
 #include "board/_IdOfBall.h"
 #include "data/DesignerSprites.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -69,11 +70,16 @@ std::vector<_ThemeBall> _ThemeBall::LoadCatalogue(const std::filesystem::path& f
     DesignerSprites::KeepPixelSize(file, "sizeItemBall", data.sizeItemBall, BallCatalogueFile::kSizeItemBall);
     if (data.themeBalls.empty())
         platform::Log::Error(platform::Cat("designer data ", file.string(), ": there are no ball themes"));
+    else if (data.themeBalls.size() <= kIdThemeBallFirstGift)
+        // The first gift box offers theme 8; without it the offer is left out.
+        platform::Log::Error(platform::Cat("designer data ", file.string(), ": ", data.themeBalls.size(),
+                                           " ball themes, so there is no theme ", kIdThemeBallFirstGift,
+                                           " for the first gift box; it gives a weighted pick instead"));
     std::vector<_ThemeBall> catalogue;
     for (std::size_t i = 0; i < data.themeBalls.size(); ++i) catalogue.push_back(MakeTheme(data, i, file));
     return catalogue;
 }
 
 std::filesystem::path _ThemeBall::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ThemeBalls.json";
+    return platform::AssetRoot::DataFile("ThemeBalls.json");
 }

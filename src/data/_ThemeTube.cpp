@@ -4,6 +4,7 @@
 
 #include "data/DesignerSprites.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -41,5 +42,5 @@ _ThemeTube _ThemeTube::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _ThemeTube::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ThemeTube.json";
+    return platform::AssetRoot::DataFile("ThemeTube.json");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "presentation/DesignerFile.h"
 
@@ -64,5 +65,5 @@ _DataPosEffectCoin _DataPosEffectCoin::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataPosEffectCoin::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataPosEffectCoin.json";
+    return platform::AssetRoot::DataFile("DataPosEffectCoin.json");
 }

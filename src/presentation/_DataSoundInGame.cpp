@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Resources.h"
 #include "platform/save/JsonAssetFile.h"
 
@@ -64,5 +65,5 @@ _DataSoundInGame _DataSoundInGame::Load(const std::filesystem::path& file, const
 }
 
 std::filesystem::path _DataSoundInGame::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataSoundInGame.json";
+    return platform::AssetRoot::DataFile("DataSoundInGame.json");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "presentation/DesignerFile.h"
 
@@ -32,5 +33,5 @@ _DataUnitResizeCam _DataUnitResizeCam::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataUnitResizeCam::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataUnitResizeCam.json";
+    return platform::AssetRoot::DataFile("DataUnitResizeCam.json");
 }

@@ -12,6 +12,7 @@
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
 #include "platform/engine/2d/Camera.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "popups/_PopupInGame.h"
 #include "popups/templates/_TemplateSettingsPopups.h"
 #include "popups/shop/templates/_ShopTemplates.h"
+#include "popups/templates/_TemplatePopupChooseLevel.h"
 #include "presentation/_CanvasInGame.h"
 #include "presentation/templates/_TemplateEffectCoin.h"
 #include "services/CheckUpdateController.h"
@@ -103,7 +105,7 @@ _PopupInGame* BuildPopupLayer(platform::Scene& scene) {
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
 
 std::filesystem::path GameScene::DesignerDataPath(const char* fileName) {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / fileName;
+    return platform::AssetRoot::DataFile(fileName);
 }
 
 void GameScene::Start() {
@@ -116,6 +118,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     _TemplateEffectCoin::Register(platform::Resources::Default());
     _TemplateSettingsPopups::Register(platform::Resources::Default());
     _ShopTemplates::Register(platform::Resources::Default());
+    _TemplatePopupChooseLevel::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
     AddSceneComponents(context);
     BuildCheckUpdate(context.scene(), context.scene().Find(kCanvasName));

@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/di/SceneInstaller.h"
+#include "services/_AdsManager.h"
 
 // Binds the ads facade, made on first request.
 class _DIAds : public platform::SceneInstaller {
 public:
     void InstallBindings() override {
-        // container().Bind<_AdsManager>();
+        container().Bind<_AdsManager>();
     }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/di/SceneInstaller.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Template.h"
 
 // Binds the tube builders: the extra-tube creator and the pack-level builder.
@@ -28,6 +29,6 @@ public:
 
     // assets/data/DICreatorTubeInstaller.json
     static std::filesystem::path AssetPath() {
-        return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DICreatorTubeInstaller.json";
+        return platform::AssetRoot::DataFile("DICreatorTubeInstaller.json");
     }
 };

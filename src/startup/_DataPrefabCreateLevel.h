@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/di/AssetInstaller.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Template.h"
 
 // Designer asset holding the templates a pack level is built from; it binds them for the level
@@ -36,6 +37,6 @@ public:
 
     // assets/data/DataPrefabCreateLevel.json
     static std::filesystem::path AssetPath() {
-        return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataPrefabCreateLevel.json";
+        return platform::AssetRoot::DataFile("DataPrefabCreateLevel.json");
     }
 };

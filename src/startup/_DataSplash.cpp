@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataSplash _DataSplash::Load(const std::filesystem::path& file) {
     _DataSplash data;
@@ -14,4 +15,4 @@ _DataSplash _DataSplash::Load(const std::filesystem::path& file) {
     return data;
 }
 
-std::filesystem::path _DataSplash::AssetPath() { return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "Splash.json"; }
+std::filesystem::path _DataSplash::AssetPath() { return platform::AssetRoot::DataFile("Splash.json"); }

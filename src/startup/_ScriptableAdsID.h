@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/di/AssetInstaller.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "services/_IDAds.h"
 
@@ -14,12 +15,15 @@ public:
         bool isTestAds = true;
         _IDAds idAdmob1;
         _IDAds idAdmob2;
+        // The player's consent for the mediated second ad network.
+        bool isMediationConsent = true;
 
         template <class Visitor>
         void Fields(Visitor& v) {
             v.Field("isTestAds", isTestAds);
             v.Field("idAdmob1", idAdmob1);
             v.Field("idAdmob2", idAdmob2);
+            v.Field("isMediationConsent", isMediationConsent);
         }
     };
 
@@ -32,6 +36,6 @@ public:
 
     // assets/data/ScriptableAdsID.json
     static std::filesystem::path AssetPath() {
-        return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "ScriptableAdsID.json";
+        return platform::AssetRoot::DataFile("ScriptableAdsID.json");
     }
 };

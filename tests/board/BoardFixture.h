@@ -8,6 +8,7 @@
 #include "board/_BallFacade.h"
 #include "board/_BallSettingsParam.h"
 #include "board/_EffectTube.h"
+#include "board/_Level.h"
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
 #include "board/_TubeEventOnMouse.h"
@@ -136,29 +137,8 @@ protected:
 
     void Tap(int tube) { tubes.at(tube)->DoActionTubeWhenUserOnClick(); }
 
-    _TubeFacade* TubeById(int idTube) const {
-        for (_TubeFacade* tube : tubes)
-            if (tube->idTube() == idTube) return tube;
-        return nullptr;
-    }
-
-    // The level controller's undo replay: refused while a ball is lifted; the ball rises at the
-    // tube it is in, travels to the one it came from and lands on its next slot, while the lists
-    // change at once.
-    void ReplayUndo() {
-        if (!undo->IsUndo() || playerState->ballCurrentChoosing()) return;
-        const std::optional<_DataUndo> step = undo->GetStepDataUndoChecked(balls, tubes);
-        if (!step) return;
-        _BallFacade* ball = balls[step->indexBall];
-        _TubeFacade* current = TubeById(step->indexCurrentTubeContainBall);
-        _TubeFacade* previous = TubeById(step->indexPreviousTubeContainBall);
-        ball->DoMoveBallWhenUndo(current->posHeadTube().y, previous->posHeadTube().xy(), previous->GetPosBallLast());
-        auto list = current->listBallCurrentTube();
-        list.pop_back();
-        current->set_listBallCurrentTube(std::move(list));
-        previous->AddBallToListBallCurrent(*ball);
-        playerState->ResetStatePlayer();
-    }
+    // The level controller's own undo replay over the fixture's board.
+    void ReplayUndo() { _Level::ReplayUndo(*undo, *playerState, balls, tubes); }
 
     // The logical lists, one text per tube joined by '|'.
     std::string Lists() const {

@@ -4,7 +4,7 @@
 #include "board/_BallFacade.h"
 #include "board/_LevelPackReader.h"
 #include "board/_TubeEventOnMouse.h"
-#include "tools/content/_TubeLayoutPositions.h"
+#include "board/_CreatorTube.h"
 
 namespace {
 // The one level on screen once its set-up has run.
@@ -22,7 +22,7 @@ std::vector<_IdOfBall> Colours(const _TubeFacade& tube) {
 }  // namespace
 
 // Every shipped pack has 100 entries; level n is entry (n - 3) % 100 of pack (n - 3) / 100.
-TEST(GameStartLevelTest, AShippedLevelLoadsByNumberAndStandsWhereTheLayoutTablesPutIt) {
+TEST(GameStartLevelTest, AShippedLevelLoadsByNumberAndStandsWhereTheLayoutPutsIt) {
     const _FileLevel fileLevel = *_FileLevel::Load(_FileLevel::AssetPath());
     for (int numLevel : {3, 57, 402, 666, 1002}) {
         SCOPED_TRACE(numLevel);
@@ -34,11 +34,12 @@ TEST(GameStartLevelTest, AShippedLevelLoadsByNumberAndStandsWhereTheLayoutTables
         const auto tubes = BoardScene::Tubes(*level);
         ASSERT_EQ(tubes.size(), entry.dataTubeInLevels.size());
         EXPECT_EQ(scene.playerState().numMaxBallInTube(), entry.numMaxBallInTube);
-        const auto places = _TubeLayoutPositions::Place(static_cast<int>(tubes.size()), entry.numMaxBallInTube);
+        const auto places = _CreatorTube::GetListPosTube(entry.numMaxBallInTube, static_cast<int>(tubes.size()));
         for (size_t t = 0; t < tubes.size(); ++t) {
             EXPECT_EQ(tubes[t]->idTube(), static_cast<int>(t));
-            EXPECT_NEAR(tubes[t]->transform().position().x, places[t].x, 1e-4f) << "tube " << t;
-            EXPECT_NEAR(tubes[t]->transform().position().y, places[t].y, 1e-4f) << "tube " << t;
+            ASSERT_TRUE(places[t]);
+            EXPECT_NEAR(tubes[t]->transform().position().x, places[t]->x, 1e-4f) << "tube " << t;
+            EXPECT_NEAR(tubes[t]->transform().position().y, places[t]->y, 1e-4f) << "tube " << t;
             std::vector<_IdOfBall> expected;
             for (const auto& ball : entry.dataTubeInLevels[t].dataBallInLevels) expected.push_back(ball.idOfBall);
             EXPECT_EQ(Colours(*tubes[t]), expected) << "tube " << t;

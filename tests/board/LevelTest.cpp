@@ -13,6 +13,7 @@
 #include "board/_UiInGamePlay.h"
 #include "board/_UndoInGamePlay.h"
 #include "data/_ThemeInGame.h"
+#include "platform/engine/AssetRoot.h"
 #include "popups/_PopupInGame.h"
 #include "tools/content/_LevelProofFile.h"
 
@@ -22,7 +23,7 @@ using Lists = std::vector<std::vector<_BallFacade*>>;
 // The winning moves shipped for a level number (3 is the first pack entry).
 std::vector<_LevelMove> ProofOf(int numLevel) {
     const int pack = (numLevel - 3) / 100;
-    const std::filesystem::path path = std::filesystem::path(HUETUBES_ASSET_DIR) / "Resources" / "Levels" /
+    const std::filesystem::path path = platform::AssetRoot::ResourcesFolder() / "Levels" /
                                        ("level" + std::to_string(pack * 100) + "_" + std::to_string(pack * 100 + 99) +
                                         ".proof");
     std::ifstream file(path);

@@ -26,11 +26,13 @@ protected:
     // Drops what the default save file holds in memory and reads the disk again, as a new launch does.
     void ReloadFromDisk() { platform::SaveFile::Default().Open(savePath()); }
 
-    // The record as stored on disk; default-constructed when it is not there.
+    // The record as the save file on disk holds it, read afresh from the file; a test failure
+    // when the file holds no record under the key (then a default record is returned).
     template <class Record>
     Record OnDisk(const char* key) const {
         Record record{};
-        platform::SaveFile(folder.path()).GetRecord(key, record);
+        if (!platform::SaveFile(folder.path()).GetRecord(key, record))
+            ADD_FAILURE() << savePath() << " holds no record under \"" << key << "\"";
         return record;
     }
     bool OnDiskHasKey(const char* key) const { return platform::SaveFile(folder.path()).KeyExists(key); }

@@ -93,7 +93,7 @@ TEST(ThemeDesignerDataTest, UnusableDesignerValuesAreLoggedAndFallBack) {
     for (const char* line : {"pixelsPerUnit is not above 0", "sizeItemBall is not a size above 0",
                              "themeBalls[0].themeBall names 3 sprites", "themeBalls[0].themeBall[2] names no sprite",
                              "ratioThemeBall[1] is -4", "ratioReceivedTheme is -5", "sumRatio is -1",
-                             "missing.json cannot be read", "there are no tube themes"})
+                             "missing.json cannot be read", "there are no tube themes", "there is no theme 8"})
         EXPECT_TRUE(platform::Log::RecordedContains(line)) << line;
     platform::Log::StopRecording();
 

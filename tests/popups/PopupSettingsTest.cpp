@@ -87,14 +87,19 @@ TEST_F(PopupSettingsTest, RateLeadsToTheRatingPopupEvenAfterARatingWasSubmitted)
     EXPECT_TRUE(uiInUse()) << "the rating popup holds the board";
 }
 
-TEST_F(PopupSettingsTest, LevelLeadsToLevelSelectAndCloseGoesBackToTheBoard) {
+TEST_F(PopupSettingsTest, LevelLeadsToLevelSelect) {
     auto* settings = Show<_PopupSettings>(_TypePopup::Settings);
     ASSERT_TRUE(Press(*settings, "BtnLevel"));
     EXPECT_TRUE(Requested(_TypePopup::ChooseLevel));
     Step(0.6);
     EXPECT_FALSE(settings->gameObject().activeSelf());
+    platform::GameObject* chooseLevel = registry().FindPopup(_TypePopup::ChooseLevel);
+    ASSERT_NE(chooseLevel, nullptr);
+    EXPECT_TRUE(chooseLevel->activeInHierarchy());
+}
 
-    Show<_PopupSettings>(_TypePopup::Settings);
+TEST_F(PopupSettingsTest, CloseGoesBackToTheBoard) {
+    auto* settings = Show<_PopupSettings>(_TypePopup::Settings);
     Step(0.5);
     ASSERT_TRUE(Press(*settings, "BtnClose"));
     Step(0.6);

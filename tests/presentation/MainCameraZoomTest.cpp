@@ -51,12 +51,20 @@ TEST_F(MainCameraZoomTest, EachZoomStartsFromTheFittedSize) {
     EXPECT_NEAR(camera->orthographicSize(), fitted * 1.1f, 1e-4f);
 }
 
+// Once its camera is gone a resize changes nothing: not the fitted size it keeps, not another
+// camera of the scene, even one tagged as the main camera (and no freed memory, which the sanitizer build checks).
 TEST_F(MainCameraZoomTest, AGoneCameraIsLeftAlone) {
     _MainCameraInGame cameraInGame(*camera, units);
+    const float fitted = cameraInGame.valueSizeCamResized();
+    platform::GameObject* otherObject = scene.CreateObject("Other Camera");
+    otherObject->set_tag(platform::Camera::kMainCameraTag);
+    auto* other = otherObject->AddComponent<platform::Camera>();
+    other->set_orthographicSize(5);
     scene.Destroy(&camera->gameObject());
     Step(1);
-    cameraInGame.ResizeCamWhenARowHasMoreThanSevenTube(16, 4);  // must not touch freed memory
-    SUCCEED();
+    cameraInGame.ResizeCamWhenARowHasMoreThanSevenTube(16, 4);
+    EXPECT_EQ(other->orthographicSize(), 5);
+    EXPECT_EQ(cameraInGame.valueSizeCamResized(), fitted);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "data/_SettingsGamePlay.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopServices.h"
 #include "platform/sdk/LocalAnalytics.h"
@@ -79,5 +81,16 @@ TEST_F(RemoteSettingsSceneTest, WithoutTheFileTheDefaultsHoldAndTheFirstOpenIsSt
     EXPECT_EQ(state(), State::Fail);
     EXPECT_EQ(settings->dataFireBaseRemoteConfig(), (_DataFirebaseRemoteConfig{20, 20, 5, 3, 60}));
     EXPECT_EQ(rateThresholdOfTheInstaller(), 3);
+    EXPECT_NE(AnalyticsFile().find(R"("name":"campaign_first_open")"), std::string::npos) << AnalyticsFile();
+}
+
+TEST_F(RemoteSettingsSceneTest, AFolderInPlaceOfTheFileSettlesAsAFailedFetch) {
+    std::filesystem::create_directories(folder.path() / platform::LocalRemoteConfig::kFileName / "inside");
+    platform::Log::StartRecording();
+    StartAndSettle();
+    EXPECT_TRUE(platform::Log::RecordedContains(platform::LocalRemoteConfig::kFileName));
+    platform::Log::StopRecording();
+    EXPECT_EQ(state(), State::Fail);
+    EXPECT_EQ(settings->dataFireBaseRemoteConfig(), (_DataFirebaseRemoteConfig{20, 20, 5, 3, 60}));
     EXPECT_NE(AnalyticsFile().find(R"("name":"campaign_first_open")"), std::string::npos) << AnalyticsFile();
 }

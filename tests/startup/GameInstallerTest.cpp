@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "board/_CreatorLevel.h"
+#include "board/_CreatorTube.h"
 #include "board/_Level.h"
 #include "data/_DataInGame.h"
 #include "data/_KeyDataInGame.h"
@@ -15,6 +17,8 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Canvas.h"
+#include "presentation/_VibratorInGame.h"
+#include "services/_FirebaseRemoteConfig.h"
 #include "startup/GameScene.h"
 #include "startup/GameSceneFixture.h"
 #include "startup/_DataPrefabCreateLevel.h"
@@ -49,8 +53,15 @@ TEST_F(GameInstallerTest, InstallationFixesThePacingAndMakesOnlyTheEagerServices
     EXPECT_EQ(engine.time().targetFrameRate(), 60);
     EXPECT_EQ(services.vibration.initCount, 1);
 
-    // Made right after installation, before any frame: the first run's records are on disk.
+    // The eager services are made at installation, before any frame: the first run's records
+    // are on disk. A lazy service is made when first asked for: those that no scene object
+    // receives wait for the first level.
     EXPECT_TRUE(container.HasInstance<_DataInGame>());
+    EXPECT_TRUE(container.HasInstance<_CreatorLevel>());
+    EXPECT_TRUE(container.HasInstance<_FirebaseRemoteConfig>());
+    EXPECT_FALSE(container.HasInstance<_CreatorTube>());
+    EXPECT_FALSE(container.HasInstance<_VibratorInGame>());
+    EXPECT_TRUE(container.HasBinding<_CreatorTube>() && container.HasBinding<_VibratorInGame>());
     platform::SaveFile onDisk(folder.path());
     for (const char* key : {_KeyDataInGame::KEY_SAVE_DATA_THEME, _KeyDataInGame::KEY_SAVE_DATA_LEVEL,
                             _KeyDataInGame::KYE_SAVE_DATA_POPUP_SETTINGS})
@@ -69,6 +80,9 @@ TEST_F(GameInstallerTest, InstallationFixesThePacingAndMakesOnlyTheEagerServices
     ASSERT_EQ(installers.size(), 1u);
     EXPECT_GE(installers.front()->_fileLevel.PackCount(), 10);
     EXPECT_EQ(container.Resolve<_DataInGame>().numUndo(), installers.front()->_dataInitGame.numMaxUndo);
+
+    engine.Step(1.0f / 60);  // the first level is built
+    EXPECT_TRUE(container.HasInstance<_CreatorTube>());
 }
 
 TEST_F(GameInstallerTest, SceneHasTheMainCameraWithAnAudioHolderAndACanvas) {

@@ -6,6 +6,7 @@
 #include "board/_CreatorLevel.h"
 #include "board/_LevelPackJson.h"
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 namespace {
 using Colours = std::vector<int>;
@@ -60,5 +61,5 @@ _DataJsonLevel _DataLevelTutorial::BuiltIn(int numLevel) {
 
 std::filesystem::path _DataLevelTutorial::AssetPath(int numLevel) {
     // "Tutorial/Level_Tutorial" names the file Tutorial/Level_Tutorial.json.
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / (_CreatorLevel::PathLevelTutorial(numLevel) + ".json");
+    return platform::AssetRoot::DataFile(_CreatorLevel::PathLevelTutorial(numLevel) + ".json");
 }

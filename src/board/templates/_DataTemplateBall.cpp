@@ -1,6 +1,7 @@
 #include "board/templates/_DataTemplateBall.h"
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataTemplateBall _DataTemplateBall::Load(const std::filesystem::path& file) {
     _DataTemplateBall data;
@@ -22,5 +23,5 @@ _DataTemplateBall _DataTemplateBall::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataTemplateBall::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TemplateBall.json";
+    return platform::AssetRoot::DataFile("TemplateBall.json");
 }

@@ -1,6 +1,7 @@
 #include "board/templates/_DataTemplateEffectTubeFull.h"
 
 #include "board/_DesignerRange.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 namespace {
@@ -28,5 +29,5 @@ _DataTemplateEffectTubeFull _DataTemplateEffectTubeFull::Load(const std::filesys
 }
 
 std::filesystem::path _DataTemplateEffectTubeFull::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TemplateEffectTubeFull.json";
+    return platform::AssetRoot::DataFile("TemplateEffectTubeFull.json");
 }

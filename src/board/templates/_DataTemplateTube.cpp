@@ -1,6 +1,7 @@
 #include "board/templates/_DataTemplateTube.h"
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 namespace {
 bool Positive(platform::Vec2 v) { return v.x > 0 && v.y > 0; }
@@ -39,5 +40,5 @@ _DataTemplateTube _DataTemplateTube::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataTemplateTube::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TemplateTube.json";
+    return platform::AssetRoot::DataFile("TemplateTube.json");
 }

@@ -5,10 +5,11 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 
 namespace platform {
 
-Resources::Resources() : root_(std::filesystem::path(HUETUBES_ASSET_DIR) / "Resources") {}
+Resources::Resources() : root_(AssetRoot::ResourcesFolder()) {}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 

@@ -16,7 +16,7 @@ namespace platform {
 // templates registered under their resource paths.
 class Resources {
 public:
-    // Rooted at the asset folder's "Resources".
+    // Rooted at the asset root's "Resources" (see AssetRoot).
     Resources();
     explicit Resources(std::filesystem::path root);
 

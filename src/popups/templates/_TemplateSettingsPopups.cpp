@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/_DataAnimGiftBox.h"
+#include "platform/engine/2d/AnimationPlayer.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInternet.h"
+#include "popups/_PopupOpenGiftNoti.h"
 #include "popups/_PopupRate.h"
 #include "popups/_PopupSettings.h"
 #include "popups/_PopupThanksRate.h"
@@ -126,10 +129,39 @@ platform::GameObject* _TemplateSettingsPopups::BuildThanksRate(platform::Scene& 
     return &note->gameObject();
 }
 
+platform::GameObject* _TemplateSettingsPopups::BuildOpenGiftNoti(platform::Scene& scene, platform::GameObject* parent) {
+    const Kit::Popup popup = Kit::BuildPopup(scene, parent, "PopupOpenGiftNoti", kPanelSize);
+    AddTitle(scene, popup.content, "GIFT");
+    _PopupOpenGiftNoti::Views views;
+    platform::Image* halo = Kit::AddImage(scene, popup.content, "Halo", {0, 120}, {P::kHaloSize, P::kHaloSize}, P::kHalo);
+    halo->set_raycastTarget(false);
+    views.halo = &halo->gameObject();
+    views.imageGift = Kit::AddImage(scene, popup.content, "ImageGift", {0, 120}, {P::kCoinPackSize, P::kCoinPackSize}, "");
+    views.imageGift->set_raycastTarget(false);
+
+    const _DataAnimGiftBox box = _DataAnimGiftBox::Load(_DataAnimGiftBox::AssetPath());
+    platform::RectTransform* boxRect = Kit::AddRect(scene, popup.content, "AnimGift", {0, 120}, box.size);
+    views.animGift = boxRect->gameObject().AddComponent<platform::AnimationPlayer>();
+    box.AddTo(*views.animGift);
+    boxRect->gameObject().SetActive(false);
+
+    views.textCoinPlus = Kit::AddLabel(scene, popup.content, "TxtCoinPlus", {0, -120}, {500, 100}, "", 72);
+    views.textCoinPlus->gameObject().SetActive(false);
+    views.textInfo = Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -230}, {780, 150}, "", kTextFontSize);
+    views.btnUse = Kit::AddTextButton(scene, popup.content, "BtnUse", {0, -400}, "USE");
+    views.btnClose = Kit::AddCloseButton(scene, popup.content, kClosePos);
+
+    auto* gift = popup.root->AddComponent<_PopupOpenGiftNoti>();
+    gift->SetDesignerData(_TypePopup::OpenGiftNoti, false, &popup.content->transform());
+    gift->SetViews(views, SquareSprite(P::kCoinPack, P::kCoinPackSize));
+    return popup.root;
+}
+
 void _TemplateSettingsPopups::Register(platform::Resources& resources) {
     const _PrefabsPopup& paths = _PrefabsPopup::Default();
     resources.RegisterTemplate(paths.prefabPopupSettings, &BuildSettings);
     resources.RegisterTemplate(paths.prefabPopupInternet, &BuildInternet);
     resources.RegisterTemplate(paths.prefabPoupRate, &BuildRate);
     resources.RegisterTemplate(paths.prefabThanksRate, &BuildThanksRate);
+    resources.RegisterTemplate(paths.prefabPopupOpenGiftNoti, &BuildOpenGiftNoti);
 }

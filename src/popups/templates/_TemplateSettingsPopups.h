@@ -6,7 +6,7 @@ class Resources;
 class Scene;
 }  // namespace platform
 
-// The templates of the settings, no-connection, rating and thanks popups,
+// The templates of the settings, no-connection, rating, thanks and notification-gift popups,
 // registered under the registry's paths for their kinds.
 class _TemplateSettingsPopups {
 public:
@@ -14,6 +14,7 @@ public:
     static platform::GameObject* BuildInternet(platform::Scene& scene, platform::GameObject* parent);
     static platform::GameObject* BuildRate(platform::Scene& scene, platform::GameObject* parent);
     static platform::GameObject* BuildThanksRate(platform::Scene& scene, platform::GameObject* parent);
+    static platform::GameObject* BuildOpenGiftNoti(platform::Scene& scene, platform::GameObject* parent);
 
     static void Register(platform::Resources& resources);
 };

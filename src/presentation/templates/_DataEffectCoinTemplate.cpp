@@ -1,6 +1,7 @@
 #include "presentation/templates/_DataEffectCoinTemplate.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 _DataEffectCoinTemplate _DataEffectCoinTemplate::Load(const std::filesystem::path& file) {
@@ -16,5 +17,5 @@ _DataEffectCoinTemplate _DataEffectCoinTemplate::Load(const std::filesystem::pat
 }
 
 std::filesystem::path _DataEffectCoinTemplate::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "EffectCoinTemplate.json";
+    return platform::AssetRoot::DataFile("EffectCoinTemplate.json");
 }

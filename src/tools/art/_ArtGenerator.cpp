@@ -9,8 +9,11 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
+#include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_HudPainter.h"
 #include "tools/art/_LaunchArtPainter.h"
 #include "tools/art/_LevelSelectPainter.h"
+#include "tools/art/_PopupCompletePainter.h"
 #include "tools/art/_PopupPainter.h"
 #include "tools/art/_SettingsArtPainter.h"
 #include "tools/art/_ShopPainter.h"
@@ -109,12 +112,14 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kCoinPath, _EffectPainter::Coin(64).ToImage()});
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
-    for (Picture& picture : _PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
     for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     pictures.push_back({_LaunchArtPainter::kSplashPath, _LaunchArtPainter::Splash(540, 960).ToImage()});
-    for (Picture& picture : _SettingsArtPainter::Pictures()) pictures.push_back(std::move(picture));
+    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures, &_SettingsArtPainter::Pictures})
+        for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
+    for (const auto& [path, frame] : _GiftBoxPainter::Pictures()) pictures.push_back({path, frame.ToImage()});
+    for (const auto& [path, picture] : _PopupCompletePainter::Pictures()) pictures.push_back({path, picture.ToImage()});
     return pictures;
 }
 
@@ -123,6 +128,8 @@ std::vector<_ArtGenerator::File> _ArtGenerator::Files() {
     for (const auto& named : _SoundSynth::All()) files.push_back({SoundPath(named.name), _WavFile::Encode(named.sound)});
     const std::string catalogue = Catalogue();
     files.push_back({kCataloguePath, {catalogue.begin(), catalogue.end()}});
+    const std::string giftBox = _GiftBoxPainter::AnimationsJson();
+    files.push_back({_GiftBoxPainter::kAnimationsPath, {giftBox.begin(), giftBox.end()}});
     return files;
 }
 

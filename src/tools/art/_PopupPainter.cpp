@@ -12,10 +12,10 @@ constexpr _ArtColor kPanelFace = _ArtColor::Hex(0xFFF8EC);
 constexpr _ArtColor kPanelEdge = _ArtColor::Hex(0x7A4E2D);
 constexpr _ArtColor kButtonFace = _ArtColor::Hex(0x4CC26B);
 constexpr _ArtColor kCloseFace = _ArtColor::Hex(0xE5534B);
+}  // namespace
 
-// A raised face: a dark rim and a drop below, the face lit from the top; pressed, the face sinks
-// onto the drop and darkens, so a press reads at a glance.
-void RaisedFace(_ArtCanvas& canvas, float cx, float cy, float hw, float hh, float radius, _ArtColor face, bool pressed) {
+void _PopupPainter::RaisedFace(_ArtCanvas& canvas, float cx, float cy, float hw, float hh, float radius, _ArtColor face,
+                               bool pressed) {
     const float drop = pressed ? 2 : 10;
     const float sink = pressed ? 8 : 0;
     canvas.Fill(S::RoundedBox(cx, cy + drop * 0.5f, hw, hh - drop * 0.5f, radius), face.Darker(0.45f));
@@ -28,7 +28,6 @@ void RaisedFace(_ArtCanvas& canvas, float cx, float cy, float hw, float hh, floa
     canvas.Fill(S::RoundedBox(cx, top + half * 0.42f, hw - radius * 0.6f, half * 0.22f, half * 0.22f),
                 _ArtColor{1, 1, 1, pressed ? 0.12f : 0.28f});
 }
-}  // namespace
 
 _ArtCanvas _PopupPainter::Panel() {
     _ArtCanvas canvas(_PopupSprites::kPanelWidth, _PopupSprites::kPanelHeight);

@@ -12,6 +12,10 @@ public:
     static _ArtCanvas Panel();
     static _ArtCanvas Button(bool pressed);
     static _ArtCanvas Close(bool pressed);
+    // A raised face: a dark rim and a drop below, the face lit from the top; pressed, the face sinks
+    // onto the drop and darkens, so a press reads at a glance. Half sizes hw x hh about (cx, cy).
+    static void RaisedFace(_ArtCanvas& canvas, float cx, float cy, float hw, float hh, float radius, _ArtColor face,
+                           bool pressed);
 
     static std::vector<_ArtGenerator::Picture> Pictures();
 };

@@ -32,7 +32,7 @@ std::optional<_DesignLevel> _DesignFolder::ReadTemplate(const char* folder, int 
     _DesignLevel level;
     const auto failure = text ? platform::JsonReader::ParseStrict(*text, level)
                               : std::optional<platform::JsonReader::Error>(
-                                    platform::JsonReader::Error{platform::JsonReader::Error::Kind::NotJson, {}});
+                                    platform::JsonReader::Error{platform::JsonReader::Error::Kind::NotJson, {}, {}});
     if (failure) {
         platform::Log::Error(platform::Cat("level template ", path.string(), ": ", failure->Message()));
         return std::nullopt;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -79,6 +82,34 @@ TEST_F(LocalRemoteConfigTest, MissingOrBrokenFileFailsTheFetchAndKeepsTheActiveV
     std::filesystem::remove(folder.path() / "remote_config.json");
     EXPECT_EQ(FetchAndActivate(config), Outcome::Failure);
     EXPECT_EQ(config.GetValue("rate_show"), "6");
+}
+
+TEST_F(LocalRemoteConfigTest, AFileThatCannotBeReadFailsTheFetchNamingTheFile) {
+    const std::filesystem::path file = folder.path() / LocalRemoteConfig::kFileName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(file / "inside"); }, "not a regular file"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"deep nesting",
+         [&] { WriteConfig(R"({"rate_show":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"); },
+         "nested deeper than the limit"},
+        {"huge file", [&] { WriteConfig(R"({"rate_show":")" + std::string(3 << 20, '9') + "\"}"); }, "larger than the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.make();
+        LocalRemoteConfig config(engine, folder.path(), 0ms);
+        Log::StartRecording();
+        EXPECT_EQ(FetchAndActivate(config), Outcome::Failure);
+        EXPECT_TRUE(Log::RecordedContains(file.string() + " cannot be read") || Log::RecordedContains(file.string() + " is"));
+        EXPECT_TRUE(Log::RecordedContains(c.logged));
+        Log::StopRecording();
+    }
 }
 
 TEST_F(LocalRemoteConfigTest, GoingAwayDuringAFetchNeitherWaitsForItNorCallsBack) {

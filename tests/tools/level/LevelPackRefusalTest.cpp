@@ -27,7 +27,7 @@ const BadLevel kBadLevels[] = {
     {"capacity 2", {{0, 0}, {1, 1}, {}}, "entry 1 (Level_1): "},
     {"capacity 7", {{0, 0, 0, 0, 0, 0, 0}, {}}, "is not a capacity of 3 to 6"},
     {"no ball", {{}, {}, {}}, "numMaxBallInTube 0 is not a capacity"},
-    {"a colour short", {{0, 0, 0}, {1, 1}, {}}, "colour 1 has 2 balls, not the capacity 3"},
+    {"a colour short", {{0, 0, 0}, {1, 1}, {}}, "colour 1 has 2 balls"},
     {"a colour over", {{0, 0, 0}, {0, 1, 1}, {1}}, "colour 0 has 4 balls"},
     {"not a colour", {{16, 16, 16}, {}}, "is not a colour"},
 };

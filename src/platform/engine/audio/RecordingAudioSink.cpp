@@ -8,6 +8,7 @@ AudioPort::VoiceId RecordingAudioSink::Play(const AudioClip& clip, float volume,
     std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
     VoiceId voice = nextVoice_++;
     double now = clock_.unscaledTime();
+    if (plays_.size() == kHistory) plays_.pop_front();
     plays_.push_back({clip.name, clip.path, volume, loop, now, voice});
     voices_[voice] = {clip.name, now + clip.lengthSeconds, loop, volume};
     return voice;

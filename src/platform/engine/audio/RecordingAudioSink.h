@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/engine/audio/AudioPort.h"
 
@@ -9,7 +10,8 @@ namespace platform {
 
 class Time;
 
-// The headless audio backend: plays nothing, records every play. A voice that does not loop
+// The headless audio backend: plays nothing, records the most recent plays (kHistory of them, so
+// that a long headless run does not grow without end). A voice that does not loop
 // ends once its clip's length has passed on the engine's unscaled clock (at once for a clip of
 // unknown length); a looping voice plays until it is stopped.
 class RecordingAudioSink : public AudioPort {
@@ -23,6 +25,8 @@ public:
         VoiceId voice = kNoVoice;
     };
 
+    static constexpr std::size_t kHistory = 256;
+
     explicit RecordingAudioSink(const Time& clock) : clock_(clock) {}
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
@@ -30,7 +34,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
 
-    const std::vector<PlayRecord>& plays() const { return plays_; }
+    // Oldest first.
+    const std::deque<PlayRecord>& plays() const { return plays_; }
     // How many voices of the named clip are sounding now.
     int PlayingCount(const std::string& clipName) const;
     float VolumeOf(VoiceId voice) const;
@@ -45,7 +50,7 @@ private:
     };
 
     const Time& clock_;
-    std::vector<PlayRecord> plays_;
+    std::deque<PlayRecord> plays_;
     std::map<VoiceId, Voice> voices_;
     VoiceId nextVoice_ = 1;
 };

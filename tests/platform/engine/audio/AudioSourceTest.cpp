@@ -75,3 +75,14 @@ TEST_F(AudioSourceTest, NoClipOrADisabledSourcePlaysNothing) {
     source->PlayOneShot(drop);
     EXPECT_EQ(services.audio.plays().size(), 1u);
 }
+
+TEST_F(AudioSourceTest, TheHeadlessSinkKeepsOnlyTheRecentPlays) {
+    const std::size_t total = 3 * RecordingAudioSink::kHistory;
+    for (std::size_t i = 0; i < total; ++i) {
+        source->PlayOneShot(Clip(("clip" + std::to_string(i)).c_str(), 0.01));
+        engine.Step(0.02f);
+    }
+    ASSERT_EQ(services.audio.plays().size(), RecordingAudioSink::kHistory);
+    EXPECT_EQ(services.audio.plays().back().clipName, "clip" + std::to_string(total - 1));
+    EXPECT_EQ(services.audio.plays().front().clipName, "clip" + std::to_string(total - RecordingAudioSink::kHistory));
+}

@@ -1,0 +1,21 @@
+#include "data/_DataPopupCompleteLevel.h"
+
+#include "data/DesignerCounts.h"
+#include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
+
+_DataPopupCompleteLevel _DataPopupCompleteLevel::Load(const std::filesystem::path& file) {
+    _DataPopupCompleteLevel data;
+    platform::JsonAssetFile::Read(file, data);
+    DesignerCounts::KeepAtLeast(file, "minPlusProcessGift", data.minPlusProcessGift, 0, 0);
+    DesignerCounts::KeepRange(file, "minPlusProcessGift", data.minPlusProcessGift, "maxPlusProcessGift",
+                              data.maxPlusProcessGift, 0);
+    DesignerCounts::KeepAtLeast(file, "numPlusCoinComplete", data.numPlusCoinComplete, 0, 0);
+    DesignerCounts::KeepAtLeast(file, "numStepPlusCoin", data.numStepPlusCoin, 1, 1);
+    DesignerCounts::KeepAtLeast(file, "numMaxProcessing", data.numMaxProcessing, 1, kDefaultNumMaxProcessing);
+    return data;
+}
+
+std::filesystem::path _DataPopupCompleteLevel::AssetPath() {
+    return platform::AssetRoot::DataFile("DataPopupCompleteLevel.json");
+}

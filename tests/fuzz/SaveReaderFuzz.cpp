@@ -1,0 +1,54 @@
+// libFuzzer program for the save file reader: any bytes as savefile.json (and as its backup)
+// must load without a crash, a hang or a sanitizer report, and leave a store that still saves
+// and reads back what it saved.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/save/KeyValueFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "huetubes-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        platform::Log::SetEchoToStderr(false);
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+void Write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fs::path& folder = Folder();
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    const fs::path file = folder / "savefile.json";
+    // The first byte chooses whether the input is also the backup, so both load paths are fuzzed.
+    Write(file, data, size);
+    if (size > 0 && data[0] % 2 == 0) Write(folder / "savefile.json.bak", data, size);
+
+    platform::KeyValueFile save(file);
+    for (const char* key : {"keyDataLevel", "numCoin", "name", "when", "fill", "flag"}) {
+        (void)save.GetInt(key);
+        (void)save.GetBool(key);
+        (void)save.GetFloat(key);
+        (void)save.GetText(key);
+        (void)save.GetDateTime(key);
+        (void)save.GetJson(key);
+    }
+    if (!save.SetInt("fuzzProbe", 7) || platform::KeyValueFile(file).GetInt("fuzzProbe") != 7) std::abort();
+    return 0;
+}

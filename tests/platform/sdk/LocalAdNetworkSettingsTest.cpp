@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "platform/save/TempFolder.h"
+#include "platform/sdk/LocalAdNetworkSettings.h"
+
+using platform::LocalAdNetworkSettings;
+
+TEST(LocalAdNetworkSettingsTest, ReadsTheFileAndKeepsTheDefaultForWhatIsMissingOrWrong) {
+    TempFolder folder;
+    const platform::LocalAdNetwork::Options defaults;
+    EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate) << "no file";
+
+    TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName,
+                          R"({"fillRate": 0.25, "loadLatencyMs": 1500, "fullScreenSeconds": "long", "seed": 9})");
+    const auto options = LocalAdNetworkSettings::Read(folder.path());
+    EXPECT_DOUBLE_EQ(options.fillRate, 0.25);
+    EXPECT_EQ(options.loadLatency, std::chrono::milliseconds(1500));
+    EXPECT_DOUBLE_EQ(options.fullScreenSeconds, defaults.fullScreenSeconds);
+    EXPECT_EQ(options.seed, 9u);
+
+    TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, R"({"fillRate": 3})");
+    EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate) << "out of range";
+    TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, "not json");
+    EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate);
+}

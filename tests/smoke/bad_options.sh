@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A bad command line ends the game at once with a short message naming the option, and a
+# non-zero exit; nothing is written to the default data folder.
+set -uo pipefail
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export HOME=$dir/home XDG_DATA_HOME=$dir/xdg
+failures=0
+check() {
+  local expected=$1; shift
+  local output status
+  output=$("$game" --headless "$@" 2>&1 </dev/null)
+  status=$?
+  if [ "$status" -eq 0 ] || ! grep -qF -- "$expected" <<<"$output" || [ "${#output}" -gt 200 ]; then
+    echo "FAILED: $* -> exit $status: $output"
+    failures=$((failures + 1))
+  fi
+}
+check '--frames: "abc" is not a whole number' --frames abc
+check '--level: "-1" is not a whole number' --level -1
+check '--level: "2147483648" is not a whole number' --level 2147483648
+check '--frames: a value is missing before --data-dir' --frames --data-dir "$dir/x"
+check '--data-dir: needs a folder' --frames 1 --data-dir ""
+check '--assets: needs a folder' --frames 1 --assets ""
+check "$dir/none" --frames 1 --data-dir "$dir/data" --assets "$dir/none"
+test ! -e "$dir/xdg" || { echo "FAILED: the default data folder was used"; failures=$((failures + 1)); }
+test ! -e "$dir/x" || { echo "FAILED: an option name was taken as a value"; failures=$((failures + 1)); }
+[ "$failures" -eq 0 ] && echo "every bad command line was refused"
+exit "$failures"
