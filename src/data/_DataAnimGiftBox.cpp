@@ -1,6 +1,7 @@
 #include "data/_DataAnimGiftBox.h"
 
 #include "platform/engine/2d/AnimationPlayer.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "platform/engine/AssetRoot.h"
 

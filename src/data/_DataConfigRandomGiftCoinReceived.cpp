@@ -1,6 +1,7 @@
 #include "data/_DataConfigRandomGiftCoinReceived.h"
 
 #include "data/DesignerCounts.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "platform/engine/AssetRoot.h"
 

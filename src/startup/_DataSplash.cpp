@@ -1,6 +1,7 @@
 #include "startup/_DataSplash.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 #include "platform/engine/AssetRoot.h"
 

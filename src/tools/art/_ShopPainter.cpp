@@ -14,9 +14,10 @@ const _ArtColor kWhite{1, 1, 1, 1};
 _ArtCanvas Panel(int width, int height, float radius, _ArtColor top, _ArtColor bottom, _ArtColor rim, float rimWidth) {
     _ArtCanvas canvas(width, height);
     const float cx = width * 0.5f, cy = height * 0.5f;
-    canvas.Fill(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius), rim);
-    canvas.Fill(S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth)),
-                [=](float, float y) { return _ArtColor::Mix(top, bottom, y / height); });
+    const S::Sdf inside = S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth));
+    // The rim only around the inside, so a see-through inside stays see-through.
+    canvas.Fill(S::Subtract(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius), inside), rim);
+    canvas.Fill(inside, [=](float, float y) { return _ArtColor::Mix(top, bottom, y / height); });
     return canvas;
 }
 
@@ -68,7 +69,7 @@ _ArtCanvas _ShopPainter::Frame(int width, int height, int face) {
         default: break;
     }
     // Drawn over the picture: a grey veil through which the locked theme still shows.
-    return Panel(width, height, 28, _ArtColor::Hex(0x4A5568, 0.72f), _ArtColor::Hex(0x2D3748, 0.8f), _ArtColor::Hex(0x2D3748), 5);
+    return Panel(width, height, 28, _ArtColor::Hex(0x4A5568, 0.6f), _ArtColor::Hex(0x2D3748, 0.68f), _ArtColor::Hex(0x2D3748), 5);
 }
 
 _ArtCanvas _ShopPainter::Tick(int size) {
