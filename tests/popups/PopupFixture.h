@@ -53,6 +53,7 @@ struct PopupScene {
         paths.prefabPopupSettings = kSlidePath;
         paths.prefabPopupShop = kScalePath;
         paths.prefabPopupCompleteLevel = "Tests/Popups/None";
+        paths.prefabPoupRate = "Tests/Popups/None";
         registry().SetSceneData(paths, &registry().gameObject());
         board.harness.StepFrames(3);
     }
