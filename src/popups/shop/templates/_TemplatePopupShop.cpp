@@ -14,6 +14,7 @@
 #include "popups/shop/_PopupShop.h"
 #include "popups/shop/_ScrollRectSlide.h"
 #include "popups/shop/templates/_ShopTemplates.h"
+#include "popups/shop/templates/_TemplateGiftInShop.h"
 #include "popups/templates/_PopupSprites.h"
 #include "popups/templates/_PopupTemplateKit.h"
 
@@ -27,7 +28,6 @@ constexpr const char* kTabOff = "Art/Shop/TabOff.png";
 constexpr const char* kPageOn = "Art/Shop/PageOn.png";
 constexpr const char* kPageOff = "Art/Shop/PageOff.png";
 constexpr const char* kCoinBar = "Art/Shop/CoinBar.png";
-constexpr const char* kHalo = "Art/Shop/Halo.png";
 constexpr Vec2 kTabSize{300, 110};
 constexpr Vec2 kBarButtonSize{440, 150};
 constexpr float kTabY = 590, kMarkerY = 505, kBarY = -790;
@@ -140,5 +140,6 @@ platform::GameObject* _TemplatePopupShop::Build(platform::Scene& scene, platform
     shop->SetTemplateParts(std::move(parts), costs);
     popup.root->AddComponent<_ScrollRectSlide>()->SetDesignerData(shop, data.limitSlideX, data.limitSlideY);
     shop->SetButtons(*close, tabButtons, *video);
+    _TemplateGiftInShop::Build(scene, popup.root, *shop, *random);
     return popup.root;
 }
