@@ -112,7 +112,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({kSparklePath, _EffectPainter::Sparkle(32).ToImage()});
     pictures.push_back({kSoftDotPath, _EffectPainter::SoftDot(16).ToImage()});
     for (const _ShopPainter::Named& shop : _ShopPainter::All()) pictures.push_back({shop.path, shop.canvas.ToImage()});
-    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures})
+    for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures, &_GiftBoxPainter::Pictures,
+                          &_PopupCompletePainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     using L = _LaunchArtPainter;
     pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
@@ -121,8 +122,6 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
     for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
         for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
-    for (const auto& [path, frame] : _GiftBoxPainter::Pictures()) pictures.push_back({path, frame.ToImage()});
-    for (const auto& [path, picture] : _PopupCompletePainter::Pictures()) pictures.push_back({path, picture.ToImage()});
     return pictures;
 }
 
