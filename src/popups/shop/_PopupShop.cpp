@@ -13,6 +13,7 @@
 #include "popups/shop/_ICreateContentable.h"
 #include "popups/shop/_ThemeKindInShop.h"
 #include "popups/shop/_ShopStandIns.h"
+#include "services/_AdsManager.h"
 #include "services/_FirebaseLogEvent.h"
 #include "startup/_GameInstaller.h"
 
@@ -52,7 +53,7 @@ void _PopupShop::Inject(platform::Container& container) {
     _BasePopup::Inject(container);
     _themeInGame = &container.Resolve<_ThemeInGame>();
     _canvasInGame = &container.Resolve<_CanvasInGame>();
-    _adsManager = container.HasBinding<_AdsManager>() ? &container.Resolve<_AdsManager>() : nullptr;
+    _adsManager = &container.Resolve<_AdsManager>();
     _settingsGamePlay = &container.Resolve<_SettingsGamePlay>();
 }
 
@@ -179,7 +180,6 @@ void _PopupShop::OnClickWatchVideoInShop() {
     using Log = _FirebaseLogEvent;
     _FirebaseLogEvent* firebaseLogEvent = _firebaseLogEvent;
     platform::Handle<_PopupShop> self(this);
-    if (!_adsManager) return;  // no video is ready
     _adsManager->ShowVideo([firebaseLogEvent] { firebaseLogEvent->LogEventAdVideoShow(Log::PosImpressVideo::Shop, Log::TypeReward::Coin); },
                            nullptr,
                            [self] {
@@ -206,10 +206,6 @@ void _PopupShop::OnClickBtnClose() {
         self->DoScaleDown();
         _ShopStandIns::RunCountTimeViewScreenGamePlay(self->_uiInGamePlay);
     };
-    if (!_adsManager) {
-        actionPlay();  // no interstitial is due
-        return;
-    }
     _adsManager->ShowInter(
         [self] {
             if (!self) return;

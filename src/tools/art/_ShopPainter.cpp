@@ -21,6 +21,16 @@ _ArtCanvas Panel(int width, int height, float radius, _ArtColor top, _ArtColor b
     return canvas;
 }
 
+// Only the rim of a rounded panel: a frame around a picture that shows through it.
+_ArtCanvas Rim(int width, int height, float radius, _ArtColor rim, float rimWidth) {
+    _ArtCanvas canvas(width, height);
+    const float cx = width * 0.5f, cy = height * 0.5f;
+    canvas.Fill(S::Subtract(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius),
+                            S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth))),
+                rim);
+    return canvas;
+}
+
 _ArtCanvas Circle(int size, _ArtColor color) {
     _ArtCanvas canvas(size, size);
     canvas.Fill(S::Circle(size * 0.5f, size * 0.5f, size * 0.5f - 1), color);
@@ -102,6 +112,9 @@ std::vector<_ShopPainter::Named> _ShopPainter::All() {
         all.push_back({std::string("Art/Shop/Frame") + faces[face] + ".png", Frame(300, 300, face)});
         all.push_back({std::string("Art/Shop/FrameTall") + faces[face] + ".png", Frame(300, 450, face)});
     }
+    // Frames of the background cells, around the whole picture.
+    all.push_back({"Art/Shop/FrameRimActive.png", Rim(260, 450, 24, kGold.Darker(0.1f), 10)});
+    all.push_back({"Art/Shop/FrameRimAvailable.png", Rim(260, 450, 24, _ArtColor::Hex(0xD9E1EF), 5)});
     all.push_back({"Art/Shop/Tick.png", Tick(72)});
     all.push_back({"Art/Shop/Lock.png", Lock(96, 112)});
     all.push_back({"Art/Shop/Panel.png", Panel(360, 640, 36, _ArtColor::Hex(0x34406A), _ArtColor::Hex(0x1E2540), kInk, 6)});

@@ -97,3 +97,50 @@ TEST_F(PopupShopTest, OpeningReportsTheVideoOfferAndClosingWithoutAnInterstitial
     Open();
     EXPECT_EQ(Events("ad_video_impression"), impressions + 1);
 }
+
+namespace {
+// The shop with the scene's own ads facade over the test ad network, which has initialised.
+class PopupShopAdsTest : public PopupShopTest {
+protected:
+    using Type = platform::AdEvent::Type;
+    using Format = platform::AdFormat;
+    void SetUp() override {
+        PopupShopTest::SetUp();
+        board.services.ads.CompleteInitialize();
+        board.harness.StepFrame();
+    }
+    // Raises an event of the newest ad of the format and lets the main thread see it.
+    void Emit(Format format, Type type) {
+        ASSERT_TRUE(board.services.ads.Emit(board.services.ads.Latest(format).value_or(0), type));
+        board.harness.StepFrame();
+    }
+};
+}  // namespace
+
+TEST_F(PopupShopAdsTest, AWatchedVideoPaysItsCoinsThroughTheAdsFacade) {
+    Tap("BtnVideo");  // nothing ready: nothing happens
+    EXPECT_EQ(dataInGame().numCoin(), 0);
+    EXPECT_TRUE(board.services.ads.shows.empty());
+    Emit(Format::Rewarded, Type::Loaded);
+    Tap("BtnVideo");
+    ASSERT_EQ(board.services.ads.shows.size(), 1u);
+    Emit(Format::Rewarded, Type::Opened);
+    EXPECT_EQ(Events("ad_video_show"), 1);
+    Emit(Format::Rewarded, Type::RewardEarned);
+    Emit(Format::Rewarded, Type::Closed);
+    EXPECT_EQ(dataInGame().numCoin(), 100);
+    EXPECT_FALSE(Part("BtnVideo").GetComponent<platform::Button>()->interactable()) << "cooling down";
+}
+
+TEST_F(PopupShopAdsTest, ClosingWithAnInterstitialDueShowsItAndClosesWhenItCloses) {
+    dataInGame().set_numCurrentLevel(30);  // past the level interstitials start at
+    board.harness.StepSeconds(40);         // and past both pacing marks
+    Emit(Format::Interstitial, Type::Loaded);
+    Tap("BtnClose");
+    ASSERT_EQ(board.services.ads.shows.size(), 1u);
+    EXPECT_TRUE(shop->gameObject().activeSelf()) << "open behind the interstitial";
+    Emit(Format::Interstitial, Type::Closed);
+    board.harness.StepSeconds(0.5);
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    EXPECT_EQ(Events("ad_inter_show"), 1);
+}

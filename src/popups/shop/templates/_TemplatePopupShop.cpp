@@ -14,6 +14,7 @@
 #include "popups/shop/_PopupShop.h"
 #include "popups/shop/_ScrollRectSlide.h"
 #include "popups/shop/templates/_ShopTemplates.h"
+#include "popups/shop/templates/_TemplateGiftInShop.h"
 #include "popups/templates/_PopupSprites.h"
 #include "popups/templates/_PopupTemplateKit.h"
 
@@ -27,10 +28,9 @@ constexpr const char* kTabOff = "Art/Shop/TabOff.png";
 constexpr const char* kPageOn = "Art/Shop/PageOn.png";
 constexpr const char* kPageOff = "Art/Shop/PageOff.png";
 constexpr const char* kCoinBar = "Art/Shop/CoinBar.png";
-constexpr const char* kHalo = "Art/Shop/Halo.png";
 constexpr Vec2 kTabSize{300, 110};
 constexpr Vec2 kBarButtonSize{440, 150};
-constexpr float kTabY = 590, kMarkerY = 505, kBarY = -790;
+constexpr float kTabY = 590, kMarkerY = 505, kBarY = -690;
 constexpr const char* kTabNames[] = {_PopupShop::kNameBallTab, _PopupShop::kNameTubeTab, _PopupShop::kNameThemeTab};
 constexpr _TypeTabButtonShop kPages[] = {_TypeTabButtonShop::Ball, _TypeTabButtonShop::Tube, _TypeTabButtonShop::Theme};
 
@@ -64,7 +64,7 @@ platform::Button* BuildBarButton(platform::Scene& scene, platform::GameObject* b
 
 // The strip of pages and, on each page, the vertical scroll view its list is made in.
 void BuildPages(platform::Scene& scene, platform::GameObject* content, _PopupShop::TemplateParts& parts) {
-    platform::RectTransform* view = Kit::AddRect(scene, content, "ScrollAll", {0, -90}, {0, 1100});
+    platform::RectTransform* view = Kit::AddRect(scene, content, "ScrollAll", {0, -70}, {0, 1060});
     view->set_anchorMin({0, 0.5f});
     view->set_anchorMax({1, 0.5f});
     view->gameObject().AddComponent<platform::RectMask>();
@@ -140,5 +140,6 @@ platform::GameObject* _TemplatePopupShop::Build(platform::Scene& scene, platform
     shop->SetTemplateParts(std::move(parts), costs);
     popup.root->AddComponent<_ScrollRectSlide>()->SetDesignerData(shop, data.limitSlideX, data.limitSlideY);
     shop->SetButtons(*close, tabButtons, *video);
+    _TemplateGiftInShop::Build(scene, popup.root, *shop, *random);
     return popup.root;
 }
