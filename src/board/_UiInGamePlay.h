@@ -12,6 +12,13 @@ public:
     void SetTextNumLevel(int numLevel) { _numLevelShown = numLevel + 1; }
     int numLevelShown() const { return _numLevelShown; }
 
+    // Stand-ins until the heads-up display lands: counted only.
+    void ResetUndo() { ++_countResetUndo; }
+    void EffectCoin() { ++_countEffectCoin; }
+    void RunCountTimeViewScreenGamePlay() { _isNotViewScreenGamePlay = false; }
+    int countResetUndo() const { return _countResetUndo; }
+    int countEffectCoin() const { return _countEffectCoin; }
+
     // Sets up the flying-coin effect for the canvas scale.
     void SetPosCoinsAgainFollowScaleCanvas(float valueScale) { (void)valueScale; }
 
@@ -30,6 +37,8 @@ public:
 
 private:
     int _numLevelShown = 0;
+    int _countResetUndo = 0;
+    int _countEffectCoin = 0;
     bool _isNotViewScreenGamePlay = false;
     std::function<void()> _actionAddTube;
     std::function<void()> _actionDisableAllTubeAndBall;

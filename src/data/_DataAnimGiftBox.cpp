@@ -1,4 +1,5 @@
 #include "data/_DataAnimGiftBox.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "platform/engine/2d/AnimationPlayer.h"
 #include "platform/save/JsonAssetFile.h"
@@ -10,7 +11,7 @@ _DataAnimGiftBox _DataAnimGiftBox::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataAnimGiftBox::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "Resources" / "Art" / "Gift" / "GiftBox.json";
+    return platform::AssetRoot::ResourcesFolder() / "Art" / "Gift" / "GiftBox.json";
 }
 
 void _DataAnimGiftBox::AddTo(platform::AnimationPlayer& player) const {

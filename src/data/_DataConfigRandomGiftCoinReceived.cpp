@@ -1,4 +1,5 @@
 #include "data/_DataConfigRandomGiftCoinReceived.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "data/DesignerCounts.h"
 #include "platform/save/JsonAssetFile.h"
@@ -15,5 +16,5 @@ _DataConfigRandomGiftCoinReceived _DataConfigRandomGiftCoinReceived::Load(const 
 }
 
 std::filesystem::path _DataConfigRandomGiftCoinReceived::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataConfigRandomGiftCoinReceived.json";
+    return platform::AssetRoot::DataFile("DataConfigRandomGiftCoinReceived.json");
 }

@@ -1,4 +1,5 @@
 #include "data/_DataPopupCompleteLevel.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "data/DesignerCounts.h"
 #include "platform/save/JsonAssetFile.h"
@@ -16,5 +17,5 @@ _DataPopupCompleteLevel _DataPopupCompleteLevel::Load(const std::filesystem::pat
 }
 
 std::filesystem::path _DataPopupCompleteLevel::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataPopupCompleteLevel.json";
+    return platform::AssetRoot::DataFile("DataPopupCompleteLevel.json");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _SpriteButtonSelectLevel _SpriteButtonSelectLevel::Load(const std::filesystem::path& file) {
     _SpriteButtonSelectLevel data;
@@ -23,5 +24,5 @@ _SpriteButtonSelectLevel _SpriteButtonSelectLevel::Load(const std::filesystem::p
 }
 
 std::filesystem::path _SpriteButtonSelectLevel::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "SpriteButtonSelectLevel.json";
+    return platform::AssetRoot::DataFile("SpriteButtonSelectLevel.json");
 }

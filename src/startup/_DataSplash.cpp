@@ -1,6 +1,7 @@
 #include "startup/_DataSplash.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 _DataSplash _DataSplash::Load(const std::filesystem::path& file) {
@@ -14,4 +15,4 @@ _DataSplash _DataSplash::Load(const std::filesystem::path& file) {
     return data;
 }
 
-std::filesystem::path _DataSplash::AssetPath() { return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "Splash.json"; }
+std::filesystem::path _DataSplash::AssetPath() { return platform::AssetRoot::DataFile("Splash.json"); }

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 namespace {
 void KeepPositive(const std::filesystem::path& file, const char* member, platform::Vec2& value, platform::Vec2 builtIn) {
@@ -37,5 +38,5 @@ _DataTemplateTutorial _DataTemplateTutorial::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path _DataTemplateTutorial::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TemplateTutorial.json";
+    return platform::AssetRoot::DataFile("TemplateTutorial.json");
 }

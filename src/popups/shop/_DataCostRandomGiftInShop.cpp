@@ -1,6 +1,7 @@
 #include "popups/shop/_DataCostRandomGiftInShop.h"
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 std::int32_t _DataCostRandomGiftInShop::CostOf(_TypeTabButtonShop page) const {
     switch (page) {
@@ -33,5 +34,5 @@ _DataCostRandomGiftInShop _DataCostRandomGiftInShop::Load(const std::filesystem:
 }
 
 std::filesystem::path _DataCostRandomGiftInShop::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "DataCostRandomGiftInShop.json";
+    return platform::AssetRoot::DataFile("DataCostRandomGiftInShop.json");
 }

@@ -1,5 +1,6 @@
 #include "services/templates/_DataUpdateMessageTemplate.h"
 
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
 
 _DataUpdateMessageTemplate _DataUpdateMessageTemplate::Load(const std::filesystem::path& file) {
@@ -9,5 +10,5 @@ _DataUpdateMessageTemplate _DataUpdateMessageTemplate::Load(const std::filesyste
 }
 
 std::filesystem::path _DataUpdateMessageTemplate::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "UpdateMessageTemplate.json";
+    return platform::AssetRoot::DataFile("UpdateMessageTemplate.json");
 }

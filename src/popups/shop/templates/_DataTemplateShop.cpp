@@ -1,6 +1,7 @@
 #include "popups/shop/templates/_DataTemplateShop.h"
 
 #include "board/templates/_DesignerDataFile.h"
+#include "platform/engine/AssetRoot.h"
 
 const _DataListShop& _DataTemplateShop::List(_TypeTabButtonShop kind) const {
     switch (kind) {
@@ -23,5 +24,5 @@ _DataTemplateShop _DataTemplateShop::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path _DataTemplateShop::AssetPath() {
-    return std::filesystem::path(HUETUBES_ASSET_DIR) / "data" / "TemplateShop.json";
+    return platform::AssetRoot::DataFile("TemplateShop.json");
 }
