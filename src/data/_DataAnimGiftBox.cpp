@@ -1,4 +1,5 @@
 #include "data/_DataAnimGiftBox.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "platform/engine/2d/AnimationPlayer.h"
 #include "platform/engine/AssetRoot.h"

@@ -1,4 +1,5 @@
 #include "data/_DataPopupCompleteLevel.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "data/DesignerCounts.h"
 #include "platform/engine/AssetRoot.h"

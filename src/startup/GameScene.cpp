@@ -22,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "popups/templates/_TemplateSettingsPopups.h"
+#include "popups/templates/_TemplatePopupCompleteLevel.h"
 #include "popups/shop/templates/_ShopTemplates.h"
 #include "popups/templates/_TemplatePopupChooseLevel.h"
 #include "presentation/_CanvasInGame.h"
@@ -116,6 +117,7 @@ void GameScene::Start() {
 void GameScene::BuildScene(platform::SceneContext& context) {
     // Templates are registered here, before the designer data that names them is read.
     _BoardTemplates::Register(platform::Resources::Default());
+    _TemplatePopupCompleteLevel::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
     _TemplateSettingsPopups::Register(platform::Resources::Default());
     _ShopTemplates::Register(platform::Resources::Default());
