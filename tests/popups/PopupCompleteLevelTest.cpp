@@ -45,7 +45,7 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().numLevelShown(), 5);
+    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().textNumLevel(), std::string(_UiInGamePlay::_TEXT_LEVEL) + "5");
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {
