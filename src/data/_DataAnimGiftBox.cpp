@@ -1,8 +1,10 @@
 #include "data/_DataAnimGiftBox.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "platform/engine/2d/AnimationPlayer.h"
 #include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataAnimGiftBox _DataAnimGiftBox::Load(const std::filesystem::path& file) {
     _DataAnimGiftBox data;

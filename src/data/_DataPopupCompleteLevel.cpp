@@ -1,8 +1,10 @@
 #include "data/_DataPopupCompleteLevel.h"
+#include "platform/engine/AssetRoot.h"
 
 #include "data/DesignerCounts.h"
 #include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataPopupCompleteLevel _DataPopupCompleteLevel::Load(const std::filesystem::path& file) {
     _DataPopupCompleteLevel data;

@@ -50,9 +50,13 @@ std::optional<std::int32_t> _GiftIndexShow::ShowImageGift() {
 }
 
 void _GiftIndexShow::ShowImageGift(std::int32_t index) {
+    if (Grant(index)) ShowImageGiftWithoutGrant(index);
+}
+
+bool _GiftIndexShow::Grant(std::int32_t index) {
     if (!InCatalogue(index)) {
         platform::Log::Error(platform::Cat("gift: ", KindName(_kind), " ", index, " is not in the catalogue; nothing is given"));
-        return;
+        return false;
     }
     bool ownsAll = false;
     switch (_kind) {
@@ -61,7 +65,7 @@ void _GiftIndexShow::ShowImageGift(std::int32_t index) {
         default: ownsAll = _dataInGame.AddThemeBackGroundUsed(index); break;
     }
     if (_ThemeInGame* theme = _themeInGame.get()) theme->SetConfigAgainDataRandomGiftWhenOpen(_kind, ownsAll);
-    ShowImageGiftWithoutGrant(index);
+    return true;
 }
 
 bool _GiftIndexShow::ShowImageGiftWithoutGrant(std::int32_t index) {

@@ -21,6 +21,9 @@ public:
     // Grants theme index, then shows and shakes it; an index outside the catalogue is logged
     // and neither granted nor shown.
     void ShowImageGift(std::int32_t index);
+    // Adds theme index to the owned list (saved) and takes the kind out of the gift draw when the
+    // player now owns it whole; false (logged) for an index outside the catalogue.
+    bool Grant(std::int32_t index);
     // Shows and shakes a theme the player already owns, without granting it; false (logged) for
     // an index outside the catalogue.
     bool ShowImageGiftWithoutGrant(std::int32_t index);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardSceneFixture.h"
+#include "board/LevelProof.h"
 #include "board/_BallFacade.h"
 #include "board/_TubeEventOnMouse.h"
 #include "board/_UiInGamePlay.h"
@@ -19,21 +20,6 @@
 
 namespace {
 using Lists = std::vector<std::vector<_BallFacade*>>;
-
-// The winning moves shipped for a level number (3 is the first pack entry).
-std::vector<_LevelMove> ProofOf(int numLevel) {
-    const int pack = (numLevel - 3) / 100;
-    const std::filesystem::path path = platform::AssetRoot::ResourcesFolder() / "Levels" /
-                                       ("level" + std::to_string(pack * 100) + "_" + std::to_string(pack * 100 + 99) +
-                                        ".proof");
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    const auto proofs = _LevelProofFile::Parse(text.str(), error);
-    EXPECT_TRUE(proofs) << path << ": " << error;
-    return proofs ? proofs->at(static_cast<size_t>((numLevel - 3) % 100)) : std::vector<_LevelMove>{};
-}
 
 // The packaged resources with a completion sound file, for as long as it lives: the game's sound
 // files are not shipped yet, and a sound without a file is silent.

@@ -116,7 +116,7 @@ TEST(TutorialTest, AFreshPlayerIsLedThroughLevelZeroByTheHand) {
     EXPECT_EQ(scene.analytics().Count("ad_video_impression"), 0);
 }
 
-// Level 1 has its text and no hand; the level-complete popup runs its one step.
+// Level 1 has its text and no hand; the level-complete popup runs its one step as it opens.
 TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
     TutorialScene scene(1);
     ASSERT_EQ(scene.tubes().size(), 3u);
@@ -130,10 +130,7 @@ TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
         scene.Tap(*scene.tubes()[from]);
         scene.Tap(*scene.tubes()[to]);
     }
-    ASSERT_TRUE(scene.WaitPopupComplete());
-    EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::Level1);
-
-    EXPECT_TRUE(scene.guide()->RunNextActionTut());
+    ASSERT_TRUE(scene.WaitPopupComplete());  // the popup takes the step as it opens
     scene.board.harness.StepFrame();
     EXPECT_EQ(scene.guide()->textTut(), nullptr);
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
@@ -156,9 +153,9 @@ TEST(TutorialTest, LevelTwoIsWonByDroppingEachLiftedBallWhereTheHandPoints) {
         EXPECT_TRUE(scene.VisibleHands().empty());
         for (const std::string& mark : Marks(*scene.guide())) EXPECT_EQ(mark, "-");
     }
-    ASSERT_TRUE(scene.WaitPopupComplete());
-
-    EXPECT_TRUE(scene.guide()->RunNextActionTut());
+    ASSERT_TRUE(scene.WaitPopupComplete());  // the popup takes the step as it opens
+    EXPECT_FALSE(scene.guide()->RunNextActionTut());
+    EXPECT_FALSE(scene.board.dataInGame().isTutorial());
     const auto names = scene.analytics().Names();
     const auto step3 = std::find(names.begin(), names.end(), "tutorial_step_3");
     ASSERT_NE(step3, names.end());
