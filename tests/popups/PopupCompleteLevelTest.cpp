@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/ui/Label.h"
+
 #include <string>
 
 #include "data/_DataInGame.h"
@@ -45,7 +47,8 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().textNumLevel(), std::string(_UiInGamePlay::_TEXT_LEVEL) + "5");
+    const platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
+    EXPECT_EQ(hud.FindChild("TextNumLevel")->GetComponent<platform::Label>()->plainText(), "LEVEL 5");
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {
