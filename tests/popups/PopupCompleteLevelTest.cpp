@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/ui/Label.h"
-
 #include <string>
 
 #include "data/_DataInGame.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
 
