@@ -180,3 +180,40 @@ TEST(PopupCompleteLevelTest, NextWaitsForTheInterstitialGateAndExactlyOneOfItsAn
         EXPECT_EQ(play.data().numCoin(), kCoins);
     }
 }
+
+TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCreditsIt) {
+    CompleteLevelPlay play(4);
+    play.ReadyAds({platform::AdFormat::Rewarded});
+    play.data().set_isShowGiftIsBallId8(true);
+    // Every theme owned: coins are the only gift left.
+    for (int n = 1; n < 10; ++n) play.data().AddThemeBallUsed(n);
+    for (int n = 1; n < 5; ++n) play.data().AddThemeTubeUsed(n);
+    for (int n = 2; n < 5; ++n) play.data().AddThemeBackGroundUsed(n);
+    play.data().set_processingBox(95, 0.95f);
+    play.WinAndOpen();
+    play.scene.harness.StepSeconds(kD + 1.2 + 1.85);
+    EXPECT_EQ(play.popup()->typeGift(), _TypeGift::Coin);
+    EXPECT_TRUE(play.Part("InfoCoin")->activeSelf());
+    play.scene.harness.StepSeconds(3);  // the count-up
+    const int amount = play.popup()->valueGift();
+    EXPECT_GE(amount, 20);
+    EXPECT_EQ(play.Text("TextPlusCoin"), std::to_string(kCoins + amount));
+    EXPECT_EQ(play.Text("TextPlusGift"), "+" + std::to_string(amount));
+
+    play.TapFreeGift();
+    play.ShownAd({platform::AdEvent::Type::Opened, platform::AdEvent::Type::RewardEarned,
+                  platform::AdEvent::Type::Closed});
+    play.scene.harness.StepSeconds(0.6);
+    EXPECT_EQ(play.data().numCoin(), kCoins + amount);
+    EXPECT_EQ(play.EventsWith("economy_earn", "economy_earn_position", "Gift"), 1);
+    EXPECT_EQ(play.EventsWith("ad_video_reward", "ad_video_rewardType", "Coin"), 1);
+    auto x = [&](const char* part) { return play.Part(part)->transform().localPosition().x; };
+    EXPECT_NEAR(x("BtnNextLevel"), 0, 1) << "only the next button comes back, centred";
+    EXPECT_LT(x("BtnFreeGift"), -500);
+
+    play.TapNext();
+    play.scene.harness.StepSeconds(kD + 0.1);
+    EXPECT_FALSE(play.IsOpen());
+    EXPECT_EQ(play.data().numCoin(), kCoins + amount) << "the level coins came with the level raise";
+    EXPECT_FALSE(play.Part("TextPlusGift")->activeSelf());
+}
