@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,16 +45,19 @@ std::string MissingValue(const std::string& text) {
     return {};
 }
 
-const CLI::Validator kCount(
-    [](std::string& text) {
-        if (std::string missing = MissingValue(text); !missing.empty()) return missing;
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < 0)
-            return "\"" + text + "\" is not a whole number from 0 to 2147483647";
-        return std::string();
-    },
-    "COUNT");
+// A whole number from 0 to max.
+CLI::Validator Count(int max) {
+    return CLI::Validator(
+        [max](std::string& text) {
+            if (std::string missing = MissingValue(text); !missing.empty()) return missing;
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
+                return platform::Cat("\"", text, "\" is not a whole number from 0 to ", max);
+            return std::string();
+        },
+        "COUNT");
+}
 
 const CLI::Validator kFolder(
     [](std::string& text) {
@@ -80,12 +84,12 @@ int main(int argc, char** argv) {
     std::optional<double> adFillRate, adSeconds;
     std::optional<int> adLatencyMs;
     app.add_flag("--headless", headless, "run without a window, on the manual clock");
-    app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(kCount);
+    app.add_option("--frames", frames, "headless: number of frames to step, then exit")->check(Count(std::numeric_limits<int>::max()));
     app.add_option("--data-dir", dataDir, "folder for the save file, preferences and logs")->check(kFolder);
     app.add_option("--assets", assetDir, "folder of the game's assets (data and Resources); also HUETUBES_ASSETS")
         ->check(kFolder);
     app.add_option("--level", startLevel, "start at this level number (0-based: 0 to 2 are the tutorial), kept as the current level")
-        ->check(kCount);
+        ->check(Count(_DataInGame::kLastLevel));
     app.add_option(std::string(platform::IntentExtraParser::kOption), intentExtras,
                    "KEY=TEXT: a string extra of the launch intent (repeatable)");
     app.add_option("--screenshot", screenshot, "headless: after the frames, draw the screen off-screen into this PNG");

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/engine/AssetRoot.h"
 #include "tools/level/_DesignSettings.h"
 #include "tools/level/_LevelTool.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> assets;
     bool force = false;
     app.add_option("--design", designDir, "design folder: scene.json, Levels/, LevelEdit/")->capture_default_str();
-    app.add_option("--assets", assets, "asset folder the packs and the pack list are in (default: the game's)");
+    app.add_option("--assets", assets, "asset folder the packs and the pack list are in, as the game's --assets (default: the game's)");
 
     _LevelTool::RandomSettings settings;
     CLI::App* random = app.add_subcommand("random", "hide the scene's levels and generate a random one, Level_Testing");
@@ -69,8 +70,9 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    const auto paths = assets ? _LevelTool::GamePaths(std::filesystem::path(*assets)) : _LevelTool::GamePaths();
-    _LevelTool tool(_DesignFolder(designDir), paths);
+    // The same asset folder as the game's: designer data and art are read from it too.
+    if (!platform::AssetRoot::Resolve(assets.value_or(std::string()))) return 1;
+    _LevelTool tool(_DesignFolder(designDir), _LevelTool::GamePaths());
     bool ok = false;
     if (*random) ok = tool.Random(settings);
     else if (*accept) ok = tool.Accept(acceptNumber, force);

@@ -46,7 +46,7 @@ public:
 
     static constexpr const char* kNoLevelNoticeName = "NoLevelNotice";
     static constexpr const char* kNoLevelNoticeText =
-        "The levels cannot be loaded: the game's level files are damaged or missing. Reinstall the game to play.";
+        "The levels cannot be loaded.\nThe game's level files are\ndamaged or missing:\nreinstall the game to play.";
 
 private:
     struct PackEntry {

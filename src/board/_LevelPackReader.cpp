@@ -1,12 +1,11 @@
 #include "board/_LevelPackReader.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "board/_LevelPackParser.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/ContainerDecrypt.h"
+#include "platform/save/RegularFile.h"
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadResource(std::string_view resourcePath,
                                                              const platform::Resources& resources, std::string_view key) {
@@ -36,22 +35,13 @@ std::optional<_ListDataLevel> _LevelPackReader::ReadListed(const _FileLevel& fil
 }
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadFile(const std::filesystem::path& file, std::string_view key) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        LogFailure(file.string(), "cannot be read: not a regular file");
+    const platform::RegularFile::Result read = platform::RegularFile::Read(file, _LevelPackParser::kMaxBytes);
+    if (!read.text) {
+        LogFailure(file.string(), read.problem);
         return std::nullopt;
     }
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > _LevelPackParser::kMaxBytes) {
-        LogFailure(file.string(), _LevelPackParser::SizeError(size));
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LogFailure(file.string(), "cannot be read");
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadBytes(bytes, file.string(), key);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.text->data());
+    return ReadBytes(std::span<const std::uint8_t>(bytes, read.text->size()), file.string(), key);
 }
 
 std::optional<_ListDataLevel> _LevelPackReader::ReadBytes(std::span<const std::uint8_t> bytes, std::string_view name,

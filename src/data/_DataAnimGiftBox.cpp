@@ -2,7 +2,9 @@
 #include "platform/engine/AssetRoot.h"
 
 #include "platform/engine/2d/AnimationPlayer.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataAnimGiftBox _DataAnimGiftBox::Load(const std::filesystem::path& file) {
     _DataAnimGiftBox data;

@@ -2,7 +2,9 @@
 #include "platform/engine/AssetRoot.h"
 
 #include "data/DesignerCounts.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataPopupCompleteLevel _DataPopupCompleteLevel::Load(const std::filesystem::path& file) {
     _DataPopupCompleteLevel data;

@@ -49,14 +49,10 @@ void _ButtonMainSelectLevel::InitIndex(int index, std::function<void()> actionCl
 void _ButtonMainSelectLevel::SetStateButton(_StateBtnChooseLevel state, int numPage) {
     _state = state;
     const bool reached = state != _StateBtnChooseLevel::Lock;
+    if (reached) _numLevel = numPage * _NUM_BUTTON_IN_TAB + _index + 1;
     if (platform::Label* text = _textNumLevel.get()) {
         text->gameObject().SetActive(reached);
-        if (reached) {
-            _numLevel = numPage * _NUM_BUTTON_IN_TAB + _index + 1;
-            text->set_text(std::to_string(_numLevel));
-        }
-    } else if (reached) {
-        _numLevel = numPage * _NUM_BUTTON_IN_TAB + _index + 1;
+        if (reached) text->set_text(std::to_string(_numLevel));
     }
     if (platform::Image* image = _imageButton.get(); image && _spriteButton)
         image->set_sprite(_spriteButton->spriteButton[static_cast<size_t>(state)]);

@@ -15,12 +15,13 @@ void _ButtonPressLook::Awake() {
 
 void _ButtonPressLook::ShowPressed() {
     auto* image = GetComponent<platform::Image>();
-    if (!image) return;
+    // A button showing another look (an aid already used) has no pressed look of its own.
+    if (!image || image->sprite() != _spriteNormal) return;
     image->set_sprite(_spritePressed);
     platform::TweenManager& tweens = platform::Engine::Current().tweens();
-    tweens.Kill(*this);
-    // A timer: the tween moves nothing and puts the normal sprite back when it ends.
+    // A timer: the tween moves nothing and puts the normal sprite back when it ends, unless the
+    // button has changed its look meanwhile.
     tweens.To(*this, [] { return 0.0f; }, [](float) {}, 1, kPressedSeconds).SetUpdate(true).OnComplete([image, this] {
-        image->set_sprite(_spriteNormal);
+        if (image->sprite() == _spritePressed) image->set_sprite(_spriteNormal);
     });
 }

@@ -5,8 +5,9 @@
 #include "services/_Admob.h"
 #include "services/_FirebaseLogEvent.h"
 
-_AdsManager::_AdsManager(const _ScriptableAdsID::IdAds& settings, _FirebaseLogEvent& firebaseLogEvent)
-    : _settingsGamePlay(_SettingsGamePlay::instance()), _firebaseLogEvent(firebaseLogEvent) {
+_AdsManager::_AdsManager(const _ScriptableAdsID::IdAds& settings, _IInternetable& internetable,
+                         _FirebaseLogEvent& firebaseLogEvent)
+    : _settingsGamePlay(_SettingsGamePlay::instance()), _firebaseLogEvent(firebaseLogEvent), _internetInGame(internetable) {
     platform::Log::SetEnabled(settings.isTestAds);
     auto first = std::make_unique<_Admob>(settings.isTestAds, settings.idAdmob1, firebaseLogEvent, _settingsGamePlay);
     auto second = std::make_unique<_Admob>(

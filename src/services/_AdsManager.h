@@ -8,6 +8,7 @@
 
 class _Admob;
 class _FirebaseLogEvent;
+class _IInternetable;
 class _SettingsGamePlay;
 
 // The game's one way to ads. It owns two ad sources, the first falling back to the second, shows
@@ -16,9 +17,9 @@ class _SettingsGamePlay;
 class _AdsManager {
 public:
     using Action = _IShowAdsable::Action;
-    using Dependencies = platform::Deps<const _ScriptableAdsID::IdAds&, _FirebaseLogEvent&>;
+    using Dependencies = platform::Deps<const _ScriptableAdsID::IdAds&, _IInternetable&, _FirebaseLogEvent&>;
 
-    _AdsManager(const _ScriptableAdsID::IdAds& settings, _FirebaseLogEvent& firebaseLogEvent);
+    _AdsManager(const _ScriptableAdsID::IdAds& settings, _IInternetable& internetable, _FirebaseLogEvent& firebaseLogEvent);
     ~_AdsManager();
     _AdsManager(const _AdsManager&) = delete;
     _AdsManager& operator=(const _AdsManager&) = delete;
@@ -46,4 +47,6 @@ private:
     std::vector<std::unique_ptr<_IAdsable>> _listAdsInGame;
     _SettingsGamePlay* _settingsGamePlay = nullptr;
     _FirebaseLogEvent& _firebaseLogEvent;
+    // From the container; no ads operation reads it.
+    _IInternetable& _internetInGame;
 };

@@ -7,6 +7,7 @@
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
 #include "board/_UiInGamePlay.h"
+#include "board/templates/_TemplateUiInGamePlay.h"
 #include "board/templates/_BoardTemplates.h"
 #include "board/templates/_TemplateEffectTubeFull.h"
 #include "data/_SettingsGamePlay.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
+#include "popups/templates/_TemplateSettingsPopups.h"
 #include "popups/templates/_TemplatePopupCompleteLevel.h"
 #include "popups/shop/templates/_ShopTemplates.h"
 #include "popups/templates/_TemplatePopupChooseLevel.h"
@@ -45,24 +47,7 @@ constexpr int kBackGroundSortingOrder = -100;
 // Over everything, popups included, until it fades.
 constexpr int kSplashSortingOrder = 1000;
 
-// The screen's background: a full-screen image on a canvas of its own, drawn with the world
-// behind the board, that takes no taps (they go on to the board).
-platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
-    platform::GameObject* root = scene.CreateObject(GameScene::kBackGroundName);
-    auto* canvas = root->AddComponent<platform::Canvas>();
-    canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->set_sortingOrder(kBackGroundSortingOrder);
-    platform::GameObject* imageObject = scene.CreateObject("ImageBg", root);
-    auto* rect = imageObject->AddComponent<platform::RectTransform>();
-    rect->set_anchorMin({0, 0});
-    rect->set_anchorMax({1, 1});
-    rect->set_sizeDelta({0, 0});
-    auto* image = imageObject->AddComponent<platform::Image>();
-    image->set_sprite(std::move(sprite));
-    image->set_raycastTarget(false);
-    return image;
-}
-
+// A rectangle that covers its parent.
 platform::GameObject* FullScreen(platform::Scene& scene, const char* name, platform::GameObject* parent) {
     platform::GameObject* object = scene.CreateObject(name, parent);
     auto* rect = object->AddComponent<platform::RectTransform>();
@@ -72,13 +57,17 @@ platform::GameObject* FullScreen(platform::Scene& scene, const char* name, platf
     return object;
 }
 
-// The registry on the popup layer: a full-screen rectangle of the canvas, above the heads-up
-// display, under which every popup is made.
-_PopupInGame* BuildPopupLayer(platform::Scene& scene) {
-    platform::GameObject* layer = FullScreen(scene, "PopupInGame", scene.Find(GameScene::kCanvasName));
-    auto* popupInGame = layer->AddComponent<_PopupInGame>();
-    popupInGame->SetSceneData(_PrefabsPopup::Default(), layer);
-    return popupInGame;
+// The screen's background: a full-screen image on a canvas of its own, drawn with the world
+// behind the board, that takes no taps (they go on to the board).
+platform::Image* BuildBackGround(platform::Scene& scene, std::string sprite) {
+    platform::GameObject* root = scene.CreateObject(GameScene::kBackGroundName);
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->set_renderMode(platform::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->set_sortingOrder(kBackGroundSortingOrder);
+    auto* image = FullScreen(scene, "ImageBg", root)->AddComponent<platform::Image>();
+    image->set_sprite(std::move(sprite));
+    image->set_raycastTarget(false);
+    return image;
 }
 
 // The launch overlay: a canvas of its own over every other, whose image takes every tap until
@@ -104,6 +93,15 @@ void BuildCheckUpdate(platform::Scene& scene, platform::GameObject* canvas) {
     auto* checkUpdate = FullScreen(scene, "CheckUpdate", canvas)->AddComponent<CheckUpdateController>();
     checkUpdate->set_prefabMessageContent(platform::Resources::Default().LoadTemplate(_TemplateUpdateMessage::kPath));
 }
+
+// The registry on the popup layer: a full-screen rectangle of the canvas, above the heads-up
+// display, under which every popup is made.
+_PopupInGame* BuildPopupLayer(platform::Scene& scene) {
+    platform::GameObject* layer = FullScreen(scene, "PopupInGame", scene.Find(GameScene::kCanvasName));
+    auto* popupInGame = layer->AddComponent<_PopupInGame>();
+    popupInGame->SetSceneData(_PrefabsPopup::Default(), layer);
+    return popupInGame;
+}
 }  // namespace
 
 GameScene::GameScene(platform::Engine& engine) : context_(engine.scene()) {}
@@ -121,6 +119,7 @@ void GameScene::BuildScene(platform::SceneContext& context) {
     _BoardTemplates::Register(platform::Resources::Default());
     _TemplatePopupCompleteLevel::Register(platform::Resources::Default());
     _TemplateEffectCoin::Register(platform::Resources::Default());
+    _TemplateSettingsPopups::Register(platform::Resources::Default());
     _ShopTemplates::Register(platform::Resources::Default());
     _TemplatePopupChooseLevel::Register(platform::Resources::Default());
     BuildCameraAndCanvas(context.scene());
@@ -149,7 +148,9 @@ void GameScene::AddSceneComponents(platform::SceneContext& context) {
     platform::Scene& scene = context.scene();
     context.BindSceneComponent(*scene.CreateObject("PlayerState")->AddComponent<_PlayerState>());
     platform::GameObject* hud = scene.CreateObject("UiInGamePlay", scene.Find(kCanvasName));
-    context.BindSceneComponent(*hud->AddComponent<_UiInGamePlay>());
+    auto* uiInGamePlay = hud->AddComponent<_UiInGamePlay>();
+    _TemplateUiInGamePlay::Build(scene, *hud, *uiInGamePlay);
+    context.BindSceneComponent(*uiInGamePlay);
     context.BindSceneComponent(*BuildPopupLayer(scene));
     context.BindSceneComponent(*AddThemeInGame(scene));
     auto* canvasInGame = scene.Find(kCanvasName)->AddComponent<_CanvasInGame>();

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/AssetRoot.h"
 #include "platform/save/JsonAssetFile.h"
+#include "platform/engine/AssetRoot.h"
 
 _DataSplash _DataSplash::Load(const std::filesystem::path& file) {
     _DataSplash data;

@@ -14,6 +14,7 @@
 #include "platform/tasks/NextFrame.h"
 #include "popups/_DataGiftFromNoti.h"
 #include "popups/_PopupInGame.h"
+#include "popups/_PopupOpenGiftNoti.h"
 #include "services/_FirebaseRemoteConfig.h"
 #include "services/_GiftFromNoti.h"
 
@@ -79,7 +80,11 @@ platform::Task<> _Splash::GetDataFromNoti() {
     if (!text || text->empty()) co_return;
     const std::optional<_DataGiftFromNoti> gift = _DataGiftFromNoti::Parse(*text);
     if (!gift) co_return;
-    _popupInGame->ShowPopupInGame(_TypePopup::OpenGiftNoti);
+    platform::GameObject* popup = _popupInGame->GetShowPopupInGame(_TypePopup::OpenGiftNoti);
+    if (auto* openGiftNoti = popup ? popup->GetComponent<_PopupOpenGiftNoti>() : nullptr)
+        openGiftNoti->set_dataGiftNoti(gift);
+    else
+        platform::Log::Error("launch gift: the notification-gift popup could not be shown; no gift is given");
     co_await platform::Delay(kWaitAfterGiftMilliseconds);
     gameObject().SetActive(false);
 }

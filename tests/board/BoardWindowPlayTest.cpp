@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "board/BoardSceneFixture.h"
@@ -9,6 +7,7 @@
 #include "board/_Level.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/engine/2d/Camera.h"
+#include "support/WindowMouse.h"
 
 namespace {
 
@@ -31,13 +30,7 @@ protected:
     void Click(const _TubeFacade& tube) {
         const platform::Vec2 at =
             platform::Camera::main(board.scene())->WorldToScreenPoint(tube.transform().position()).xy();
-        SDL_Event press{};
-        press.type = SDL_MOUSEBUTTONDOWN;
-        press.button.button = SDL_BUTTON_LEFT;
-        press.button.x = static_cast<int>(at.x);
-        press.button.y = static_cast<int>(at.y);
-        SDL_PushEvent(&press);
-        ASSERT_TRUE(window->PumpEvents(board.engine.input()));
+        ASSERT_TRUE(ClickWindow(*window, board.engine.input(), at));
         board.harness.StepFrame();
     }
 

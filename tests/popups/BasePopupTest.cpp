@@ -137,8 +137,8 @@ TEST(BasePopupTest, ViewTimeCountsWholeSecondsUpToTheTickThatFindsItClosed) {
         else
             popup->DoScaleDown();
         game.Step(3);
-        EXPECT_EQ(game.Events("screen_view_time"), 1) << c.openFor;
-        EXPECT_EQ(game.LastViewTime(), c.reported) << c.openFor << (c.immediate ? " immediate" : "");
+        EXPECT_EQ(game.ViewTimes("shop"), std::vector<std::string>{c.reported})
+            << c.openFor << (c.immediate ? " immediate" : "");
     }
 }
 
@@ -148,5 +148,5 @@ TEST(BasePopupTest, ViewTimeIsReportedEvenWhenThePopupDestroyedItself) {
     game.Step(1.5);
     game.board.scene().Destroy(&popup->gameObject());
     game.Step(1);
-    EXPECT_EQ(game.LastViewTime(), "2");
+    EXPECT_EQ(game.ViewTimes("shop"), std::vector<std::string>{"2"});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/_DataInGame.h"
+#include "data/_ThemeInGame.h"
 #include "platform/engine/ui/Image.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
@@ -14,6 +15,7 @@ constexpr double kD = 0.3;  // the shipped popup time
 
 TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTheNextLevelAndMovesOn) {
     CompleteLevelPlay play(3);
+    play.data().set_numUndo(1);
     _Level* won = play.Level();
     play.WinAndOpen();
     ASSERT_TRUE(play.IsOpen());
@@ -27,6 +29,7 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.LevelOnDisk().numCurrentLevel, 4);
     EXPECT_EQ(play.LevelOnDisk().numMaxLevelReach, 4);
     EXPECT_EQ(play.LevelOnDisk().numCoin, kCoins);
+    EXPECT_EQ(play.data().numUndo(), play.data().dataInitGame().numMaxUndo) << "free undos refilled";
     const int barAfter = play.LevelOnDisk().numTextProcessingBox;
     EXPECT_GE(barAfter, 15);
     EXPECT_LE(barAfter, 30);
@@ -45,7 +48,9 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().numLevelShown(), 5);
+    platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
+    EXPECT_EQ(FindNamed(hud, "TextNumLevel")->GetComponent<platform::Label>()->text(),
+              std::string(_UiInGamePlay::_TEXT_LEVEL) + "5");
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {
@@ -186,9 +191,11 @@ TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCredit
     play.ReadyAds({platform::AdFormat::Rewarded});
     play.data().set_isShowGiftIsBallId8(true);
     // Every theme owned: coins are the only gift left.
-    for (int n = 1; n < 10; ++n) play.data().AddThemeBallUsed(n);
-    for (int n = 1; n < 5; ++n) play.data().AddThemeTubeUsed(n);
-    for (int n = 2; n < 5; ++n) play.data().AddThemeBackGroundUsed(n);
+    const _ThemeInGame& themes = play.scene.container().Resolve<_ThemeInGame>();
+    for (int n = 1; n < static_cast<int>(themes.themeBalls().size()); ++n) play.data().AddThemeBallUsed(n);
+    for (int n = 1; n < static_cast<int>(themes.ThemeTube().themeTube.size()); ++n) play.data().AddThemeTubeUsed(n);
+    for (int n = 2; n < static_cast<int>(themes.themeBackGround().themeBackGround.size()); ++n)
+        play.data().AddThemeBackGroundUsed(n);
     play.data().set_processingBox(95, 0.95f);
     play.WinAndOpen();
     play.scene.harness.StepSeconds(kD + 1.2 + 1.85);

@@ -53,6 +53,7 @@ struct PopupScene {
         paths.prefabPopupSettings = kSlidePath;
         paths.prefabPopupShop = kScalePath;
         paths.prefabPopupCompleteLevel = "Tests/Popups/None";
+        paths.prefabPoupRate = "Tests/Popups/None";
         registry().SetSceneData(paths, &registry().gameObject());
         board.harness.StepFrames(3);
     }
@@ -76,12 +77,19 @@ struct PopupScene {
     }
     bool uiInUse() { return board.playerState().isClickUiInGame(); }
     int Events(const std::string& name) const { return board.services.analytics.Count(name); }
-    std::string LastViewTime() const {
-        const auto* event = board.services.analytics.Last("screen_view_time");
-        if (!event) return "none";
-        for (const auto& parameter : event->parameters)
-            if (parameter.name == "screen_time") return std::get<std::string>(parameter.value);
-        return "?";
+    // The seconds reported by each "screen_view_time" of the screen, in order.
+    std::vector<std::string> ViewTimes(const std::string& screen) const {
+        std::vector<std::string> times;
+        for (const auto& event : board.services.analytics.events) {
+            if (event.name != "screen_view_time") continue;
+            std::string name, time;
+            for (const auto& parameter : event.parameters) {
+                if (parameter.name == "screen_name") name = std::get<std::string>(parameter.value);
+                if (parameter.name == "screen_time") time = std::get<std::string>(parameter.value);
+            }
+            if (name == screen) times.push_back(time);
+        }
+        return times;
     }
     void Step(double seconds) { board.harness.StepSeconds(seconds); }
     void SetTimeScale(float scale) { board.engine.time().set_timeScale(scale); }

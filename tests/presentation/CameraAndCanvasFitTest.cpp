@@ -37,7 +37,10 @@ protected:
         camera = cameraObject->AddComponent<platform::Camera>();
         camera->set_orthographicSize(c.designerSize);
         container.Bind<_MainCameraInGame>().WithArguments(std::ref(*camera), _DataUnitResizeCam{});
-        container.Bind<_UiInGamePlay>().FromInstance(*scene.CreateObject("HUD")->AddComponent<_UiInGamePlay>());
+        // The display is only told the canvas scale here: switched off, it never starts.
+        platform::GameObject* hud = scene.CreateObject("HUD");
+        hud->SetActive(false);
+        container.Bind<_UiInGamePlay>().FromInstance(*hud->AddComponent<_UiInGamePlay>());
 
         platform::GameObject* canvasObject = scene.CreateObject("Canvas");
         canvasObject->AddComponent<platform::Canvas>();

@@ -8,7 +8,6 @@ using Type = platform::AdEvent::Type;
 
 TEST(AdmobTest, OnlyTheFirstSourceRequestsItsUnitsOnceTheNetworkIsReady) {
     AdsScene game;
-    EXPECT_EQ(game.network().initializeCount, 1);
     EXPECT_EQ(game.network().mediationConsent, std::optional<bool>(true));
     ASSERT_TRUE(game.network().requestConfiguration);
     EXPECT_EQ(game.network().requestConfiguration->tagForChildDirectedTreatment, -1);

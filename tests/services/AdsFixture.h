@@ -8,10 +8,12 @@
 #include "services/_KeySaveDataEventFirebase.h"
 #include "services/_AdsManager.h"
 #include "services/_FirebaseLogEvent.h"
+#include "services/_IInternetable.h"
 
 // The ads facade over the test ads network, in the game's scene on the manual clock (level 30,
 // past the level interstitials start at). Its two sources have units of their own, so a test can
-// tell them apart; the network has finished initialising and source A has requested its units.
+// tell them apart from the game's own facade (made by the heads-up display); the network has
+// finished initialising and source A has requested its units.
 struct AdsScene {
     using Type = platform::AdEvent::Type;
     using Format = platform::AdFormat;
@@ -22,7 +24,8 @@ struct AdsScene {
         settings.idAdmob1 = {"app", "a/banner", "a/inter", "a/video"};
         settings.idAdmob2 = {"app", "b/banner", "b/inter", "b/video"};
         board.harness.StepFrames(2);
-        ads = std::make_unique<_AdsManager>(settings, board.container().Resolve<_FirebaseLogEvent>());
+        ads = std::make_unique<_AdsManager>(settings, board.container().Resolve<_IInternetable>(),
+                                            board.container().Resolve<_FirebaseLogEvent>());
         network().CompleteInitialize();
         board.harness.StepFrame();
     }

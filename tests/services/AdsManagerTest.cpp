@@ -100,9 +100,10 @@ TEST(AdsManagerTest, AVideoRequestWithNothingReadyRunsNothingAndTheNextPressShow
 
 TEST(AdsManagerTest, EveryBannerRequestIsReported) {
     AdsScene game;
+    const int before = game.Events("ad_banner_show");
     game.ads->ShowBanner();
     game.ads->ShowBanner();
-    EXPECT_EQ(game.Events("ad_banner_show"), 2);
+    EXPECT_EQ(game.Events("ad_banner_show"), before + 2);
     const auto* banner = game.network().Find(game.Latest(Format::Banner, "a/banner"));
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->hidden);

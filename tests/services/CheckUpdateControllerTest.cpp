@@ -77,7 +77,7 @@ TEST_F(CheckUpdateControllerTest, AClosableMessageShowsItsTextsOncePerId) {
     ASSERT_EQ(Messages().size(), 1u);
     UpdateMessageController* shown = Messages().front();
     EXPECT_EQ(shown->gameObject().GetComponentInChildren<platform::Label>()->text(), "Update");
-    EXPECT_TRUE(shown->gameObject().FindChild("Panel")->FindChild("BtnClose")->activeSelf());
+    EXPECT_TRUE(shown->gameObject().FindChild("Content")->FindChild("BtnClose")->activeSelf());
     EXPECT_EQ(platform::Preferences::Default().GetInt(CheckUpdateController::KEYNAME_LAST_MESSAGE_ID), 4);
 
     controller->CheckUpdate(Message(4, true));
@@ -97,7 +97,7 @@ TEST_F(CheckUpdateControllerTest, AMessageThatCannotBeClosedShowsOnEveryCheckWit
     controller->CheckUpdate(Message(4, false));
     controller->CheckUpdate(Message(4, false));
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_FALSE(Messages().front()->gameObject().FindChild("Panel")->FindChild("BtnClose")->activeSelf());
+    EXPECT_FALSE(Messages().front()->gameObject().FindChild("Content")->FindChild("BtnClose")->activeSelf());
     EXPECT_FALSE(platform::Preferences::Default().HasKey(CheckUpdateController::KEYNAME_LAST_MESSAGE_ID));
 }
 
@@ -112,7 +112,7 @@ TEST_F(CheckUpdateControllerTest, NothingForARunningVersionAsNewOrBadText) {
 
 TEST_F(CheckUpdateControllerTest, OnlyTheCloseButtonRemovesAMessage) {
     controller->CheckUpdate(Message(4, true));
-    platform::GameObject* panel = Messages().front()->gameObject().FindChild("Panel");
+    platform::GameObject* panel = Messages().front()->gameObject().FindChild("Content");
     EXPECT_TRUE(panel->FindChild("BtnUpdate")->GetComponent<platform::Button>()->Press());
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(panel->FindChild("BtnClose")->GetComponent<platform::Button>()->Press());

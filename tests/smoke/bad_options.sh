@@ -19,7 +19,7 @@ check() {
 }
 check '--frames: "abc" is not a whole number' --frames abc
 check '--level: "-1" is not a whole number' --level -1
-check '--level: "2147483648" is not a whole number' --level 2147483648
+check '--level: "2147483647" is not a whole number from 0 to 2147483646' --level 2147483647
 check '--frames: a value is missing before --data-dir' --frames --data-dir "$dir/x"
 check '--data-dir: needs a folder' --frames 1 --data-dir ""
 check '--assets: needs a folder' --frames 1 --assets ""

@@ -7,6 +7,7 @@
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/engine/ui/Image.h"
 #include "popups/_PopupInGame.h"
+#include "popups/_PopupOpenGiftNoti.h"
 #include "startup/GameSceneFixture.h"
 
 namespace {
@@ -88,6 +89,12 @@ TEST_F(SplashTest, ALaunchGiftOpensItsPopupAndTheSplashGoes800MillisecondsLater)
     Start(0);
     harness.StepFrame();
     EXPECT_EQ(popups(), std::vector<_TypePopup>{_TypePopup::OpenGiftNoti});
+    platform::GameObject* popup = game->container().Resolve<_PopupInGame>().FindPopup(_TypePopup::OpenGiftNoti);
+    ASSERT_NE(popup, nullptr);
+    const auto& gift = popup->GetComponent<_PopupOpenGiftNoti>()->dataGiftNoti();
+    ASSERT_TRUE(gift.has_value());
+    EXPECT_EQ(gift->indexTypeGift, 3);
+    EXPECT_EQ(gift->valueGift, 250);
     harness.StepSeconds(0.7);
     EXPECT_TRUE(shown());
     harness.StepSeconds(0.15);

@@ -1,11 +1,8 @@
 #include "platform/engine/Resources.h"
 
-#include <fstream>
-#include <sstream>
-#include <iterator>
-
 #include "platform/core/Log.h"
 #include "platform/engine/AssetRoot.h"
+#include "platform/save/RegularFile.h"
 
 namespace platform {
 
@@ -48,19 +45,9 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view r
 std::optional<std::string> Resources::ReadText(std::string_view relativePath) const {
     std::optional<std::filesystem::path> path = Locate(relativePath);
     if (!path) return std::nullopt;
-    std::error_code error;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(*path, error)) {
-        Log::Error(Cat("resources: cannot read ", path->string()));
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        Log::Error(Cat("resources: cannot read ", path->string()));
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    RegularFile::Result read = RegularFile::Read(*path);
+    if (!read.text) Log::Error(Cat("resources: ", path->string(), " ", read.problem));
+    return std::move(read.text);
 }
 
 void Resources::RegisterTemplate(const std::string& path, std::function<GameObject*(Scene&, GameObject*)> build) {

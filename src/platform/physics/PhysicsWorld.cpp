@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cassert>
 #include <map>
 
@@ -10,6 +11,10 @@ namespace platform {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// A long frame is stepped in pieces of at most this, so that a stall cannot let a falling body
+// pass through a thin wall; past half a second (kMaxSubSteps pieces) the rest is dropped.
+constexpr float kMaxSubStep = 1.0f / 60.0f;
+constexpr int kMaxSubSteps = 30;
 
 b2BodyType ToBox2D(PhysicsWorld::BodyType type) {
     switch (type) {
@@ -125,7 +130,11 @@ bool PhysicsWorld::sensor(BodyId body) const {
 }
 
 void PhysicsWorld::Step(float seconds) {
-    if (seconds > 0) impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
+    for (int i = 0; i < kMaxSubSteps && seconds > 0; ++i) {
+        const float step = std::min(seconds, kMaxSubStep);
+        impl_->world.Step(step, kVelocityIterations, kPositionIterations);
+        seconds -= step;
+    }
     std::vector<std::pair<BodyId, BodyId>> began = std::move(impl_->began);
     impl_->began.clear();
     for (const auto& [a, b] : began)

@@ -41,7 +41,8 @@ public:
     void set_sensor(BodyId body, bool sensor);
     bool sensor(BodyId body) const;
 
-    // Advances the world by `seconds`, then hands out the contacts that began, in order.
+    // Advances the world by `seconds` (in steps of at most 1/60 s, up to half a second), then hands out
+    // the contacts that began, in order.
     void Step(float seconds);
     void set_onContactBegin(std::function<void(BodyId, BodyId)> handler) { onContactBegin_ = std::move(handler); }
 

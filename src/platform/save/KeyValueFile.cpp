@@ -54,10 +54,7 @@ AtomicFile::Verdict KeyValueFile::Judge(const std::string& content) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::object();
     std::size_t badEntries = 0;
     for (auto& [key, entry] : parsed.json->items()) {
-        const char* problem = !IsOurEntry(entry)                                ? "is not a typed entry"
-                              : repaired && HoldsReplacement(key, entry) ? "holds text that is not valid UTF-8"
-                                                                                : nullptr;
-        if (problem) {
+        if (const char* problem = EntryProblem(key, entry, repaired.has_value())) {
             ++badEntries;
             Log::Error(Cat("save: entry \"", key, "\" in ", path_.string(), " ", problem, "; it takes its first-run value"));
         } else {
@@ -67,6 +64,12 @@ AtomicFile::Verdict KeyValueFile::Judge(const std::string& content) {
     if (badEntries > 0 && entries.empty()) return AtomicFile::Verdict::Refuse;
     entries_ = std::move(entries);
     return badEntries == 0 ? AtomicFile::Verdict::Take : AtomicFile::Verdict::TakeAndSetAside;
+}
+
+const char* KeyValueFile::EntryProblem(const std::string& key, const nlohmann::ordered_json& entry, bool repaired) {
+    if (!IsOurEntry(entry)) return "is not a typed entry";
+    if (repaired && HoldsReplacement(key, entry)) return "holds text that is not valid UTF-8";
+    return nullptr;
 }
 
 bool KeyValueFile::IsOurEntry(const nlohmann::ordered_json& entry) {

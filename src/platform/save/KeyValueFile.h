@@ -55,6 +55,8 @@ private:
     // Takes every entry of our shape; a text that is not JSON, or an object without one usable
     // entry, is refused.
     AtomicFile::Verdict Judge(const std::string& content);
+    // Why the entry is dropped, or nullptr; repaired: the file held bytes that are not UTF-8.
+    static const char* EntryProblem(const std::string& key, const nlohmann::ordered_json& entry, bool repaired);
     static bool IsOurEntry(const nlohmann::ordered_json& entry);
     // content with U+FFFD in place of every byte that is not valid UTF-8; nothing when it is valid.
     static std::optional<std::string> WithoutInvalidUtf8(const std::string& content);

@@ -1,9 +1,9 @@
 #include "platform/sdk/LocalAdNetworkSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/save/BoundedJson.h"
 
 namespace platform {
 namespace {
@@ -27,13 +27,14 @@ bool ReadNumber(const nlohmann::json& json, const char* key, double low, double 
 LocalAdNetwork::Options LocalAdNetworkSettings::Read(const std::filesystem::path& dataFolder,
                                                      LocalAdNetwork::Options options) {
     const std::filesystem::path path = dataFolder / kFileName;
-    std::ifstream in(path);
-    if (!in) return options;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        Log::Error(Cat("ads settings ", path.string(), ": not a JSON object; the defaults are kept"));
+    const BoundedJson::Result read = BoundedJson::ReadFile(path);
+    if (read.failure == BoundedJson::Failure::Missing) return options;
+    if (!read.json || !read.json->is_object()) {
+        Log::Error(Cat("ads settings ", path.string(), ": ", read.json ? "not a JSON object" : read.problem,
+                       "; the defaults are kept"));
         return options;
     }
+    const nlohmann::json json = *read.json;
     const std::string file = path.string();
     double value = 0;
     if (ReadNumber(json, "fillRate", 0, 1, value, file)) options.fillRate = value;

@@ -1,5 +1,4 @@
 #pragma once
-#include "services/templates/_DataUpdateMessageTemplate.h"
 
 namespace platform {
 class GameObject;
@@ -13,7 +12,6 @@ class _TemplateUpdateMessage {
 public:
     static constexpr const char* kPath = "Prefabs/UpdateMessage";
 
-    static platform::GameObject* Build(platform::Scene& scene, platform::GameObject* parent,
-                                       const _DataUpdateMessageTemplate& data);
+    static platform::GameObject* Build(platform::Scene& scene, platform::GameObject* parent);
     static void Register(platform::Resources& resources);
 };

@@ -9,13 +9,14 @@
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallThemeCatalog.h"
 #include "tools/art/_EffectPainter.h"
-#include "tools/art/_HudPainter.h"
-#include "tools/art/_PopupPainter.h"
-#include "tools/art/_ShopPainter.h"
-#include "tools/art/_LevelSelectPainter.h"
-#include "tools/art/_LaunchArtPainter.h"
 #include "tools/art/_GiftBoxPainter.h"
+#include "tools/art/_HudPainter.h"
+#include "tools/art/_LaunchArtPainter.h"
+#include "tools/art/_LevelSelectPainter.h"
 #include "tools/art/_PopupCompletePainter.h"
+#include "tools/art/_PopupPainter.h"
+#include "tools/art/_SettingsArtPainter.h"
+#include "tools/art/_ShopPainter.h"
 #include "tools/art/_SoundSynth.h"
 #include "tools/art/_TubePainter.h"
 #include "tools/art/_TutorialPainter.h"
@@ -115,12 +116,8 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
     for (auto* painted : {&_TutorialPainter::Pictures, &_LevelSelectPainter::Pictures, &_GiftBoxPainter::Pictures,
                           &_PopupCompletePainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
-    using L = _LaunchArtPainter;
-    pictures.push_back({L::kSplashPath, L::Splash(540, 960).ToImage()});
-    pictures.push_back({L::kUpdatePanelPath, L::Panel(430, 310).ToImage()});
-    pictures.push_back({L::kUpdateButtonPath, L::Button(150, 60, _ArtColor::Hex(0x3FBF6F)).ToImage()});
-    pictures.push_back({L::kUpdateClosePath, L::Button(150, 60, _ArtColor::Hex(0xE8505B)).ToImage()});
-    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures})
+    pictures.push_back({_LaunchArtPainter::kSplashPath, _LaunchArtPainter::Splash(540, 960).ToImage()});
+    for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures, &_SettingsArtPainter::Pictures})
         for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     return pictures;
 }

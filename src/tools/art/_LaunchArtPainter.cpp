@@ -39,23 +39,3 @@ _ArtCanvas _LaunchArtPainter::Splash(int width, int height) {
     Ball(canvas, width * 0.62f, base - 10.6f * r, r, yellow);
     return canvas;
 }
-
-_ArtCanvas _LaunchArtPainter::Panel(int width, int height) {
-    _ArtCanvas canvas(width, height);
-    const float hw = width / 2.0f, hh = height / 2.0f;
-    canvas.Fill(S::RoundedBox(hw, hh, hw - 1, hh - 1, 28), _ArtColor::Hex(0x3A2A6E));
-    canvas.Fill(S::RoundedBox(hw, hh, hw - 8, hh - 8, 22), [=](float, float y) {
-        return _ArtColor::Mix(_ArtColor::Hex(0xFFF7E8), _ArtColor::Hex(0xF1E3C8), y / static_cast<float>(height));
-    });
-    return canvas;
-}
-
-_ArtCanvas _LaunchArtPainter::Button(int width, int height, _ArtColor color) {
-    _ArtCanvas canvas(width, height);
-    const float hw = width / 2.0f, hh = height / 2.0f;
-    canvas.Fill(S::RoundedBox(hw, hh, hw - 1, hh - 1, hh - 1), color.Darker(0.35f));
-    canvas.Fill(S::RoundedBox(hw, hh - 3, hw - 5, hh - 7, hh - 7), [=](float, float y) {
-        return _ArtColor::Mix(color.Lighter(0.25f), color, y / static_cast<float>(height));
-    });
-    return canvas;
-}

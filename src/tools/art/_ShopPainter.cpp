@@ -14,9 +14,20 @@ const _ArtColor kWhite{1, 1, 1, 1};
 _ArtCanvas Panel(int width, int height, float radius, _ArtColor top, _ArtColor bottom, _ArtColor rim, float rimWidth) {
     _ArtCanvas canvas(width, height);
     const float cx = width * 0.5f, cy = height * 0.5f;
-    canvas.Fill(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius), rim);
-    canvas.Fill(S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth)),
-                [=](float, float y) { return _ArtColor::Mix(top, bottom, y / height); });
+    const S::Sdf inside = S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth));
+    // The rim only around the inside, so a see-through inside stays see-through.
+    canvas.Fill(S::Subtract(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius), inside), rim);
+    canvas.Fill(inside, [=](float, float y) { return _ArtColor::Mix(top, bottom, y / height); });
+    return canvas;
+}
+
+// Only the rim of a rounded panel: a frame around a picture that shows through it.
+_ArtCanvas Rim(int width, int height, float radius, _ArtColor rim, float rimWidth) {
+    _ArtCanvas canvas(width, height);
+    const float cx = width * 0.5f, cy = height * 0.5f;
+    canvas.Fill(S::Subtract(S::RoundedBox(cx, cy, cx - 1, cy - 1, radius),
+                            S::RoundedBox(cx, cy, cx - 1 - rimWidth, cy - 1 - rimWidth, std::max(1.0f, radius - rimWidth))),
+                rim);
     return canvas;
 }
 
@@ -68,7 +79,7 @@ _ArtCanvas _ShopPainter::Frame(int width, int height, int face) {
         default: break;
     }
     // Drawn over the picture: a grey veil through which the locked theme still shows.
-    return Panel(width, height, 28, _ArtColor::Hex(0x4A5568, 0.72f), _ArtColor::Hex(0x2D3748, 0.8f), _ArtColor::Hex(0x2D3748), 5);
+    return Panel(width, height, 28, _ArtColor::Hex(0x4A5568, 0.6f), _ArtColor::Hex(0x2D3748, 0.68f), _ArtColor::Hex(0x2D3748), 5);
 }
 
 _ArtCanvas _ShopPainter::Tick(int size) {
@@ -101,6 +112,9 @@ std::vector<_ShopPainter::Named> _ShopPainter::All() {
         all.push_back({std::string("Art/Shop/Frame") + faces[face] + ".png", Frame(300, 300, face)});
         all.push_back({std::string("Art/Shop/FrameTall") + faces[face] + ".png", Frame(300, 450, face)});
     }
+    // Frames of the background cells, around the whole picture.
+    all.push_back({"Art/Shop/FrameRimActive.png", Rim(260, 450, 24, kGold.Darker(0.1f), 10)});
+    all.push_back({"Art/Shop/FrameRimAvailable.png", Rim(260, 450, 24, _ArtColor::Hex(0xD9E1EF), 5)});
     all.push_back({"Art/Shop/Tick.png", Tick(72)});
     all.push_back({"Art/Shop/Lock.png", Lock(96, 112)});
     all.push_back({"Art/Shop/Panel.png", Panel(360, 640, 36, _ArtColor::Hex(0x34406A), _ArtColor::Hex(0x1E2540), kInk, 6)});

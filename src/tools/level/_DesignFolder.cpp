@@ -29,11 +29,12 @@ std::optional<_DesignLevel> _DesignFolder::ReadTemplate(const char* folder, int 
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     const std::optional<std::string> text = platform::AtomicFile::ReadWhole(path);
+    if (!text) {
+        platform::Log::Error(platform::Cat("level template ", path.string(), ": cannot be read"));
+        return std::nullopt;
+    }
     _DesignLevel level;
-    const auto failure = text ? platform::JsonReader::ParseStrict(*text, level)
-                              : std::optional<platform::JsonReader::Error>(
-                                    platform::JsonReader::Error{platform::JsonReader::Error::Kind::NotJson, {}, {}});
-    if (failure) {
+    if (const auto failure = platform::JsonReader::ParseStrict(*text, level)) {
         platform::Log::Error(platform::Cat("level template ", path.string(), ": ", failure->Message()));
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 
 namespace {
-constexpr const char* kAloneEntry = "data[0].";
+constexpr const char* kAloneEntry = "data[0]";
 }  // namespace
 
 std::string _DesignLevelCheck::Problem(const _ListDataLevel& pack, const std::vector<std::string>& names) {
@@ -15,10 +15,13 @@ std::string _DesignLevelCheck::Problem(const _ListDataLevel& pack, const std::ve
         return platform::Cat("entry ", k, name, ": ", problem);
     };
     for (std::size_t k = 0; k < pack.data.size(); ++k) {
-        // The reader's rules, on this entry alone: its member path without the "data[0]." it
-        // would start with.
+        // The reader's rules, on this entry alone: its text without the "data[0]" it would
+        // start with, since the entry is named here.
         std::string problem = _LevelPackJson::Problem(_ListDataLevel{{pack.data[k]}});
-        if (problem.starts_with(kAloneEntry)) problem.erase(0, std::string_view(kAloneEntry).size());
+        if (problem.starts_with(kAloneEntry)) {
+            problem.erase(0, std::string_view(kAloneEntry).size());
+            if (!problem.empty() && (problem.front() == '.' || problem.front() == ' ')) problem.erase(0, 1);
+        }
         if (problem.empty()) problem = LevelProblem(pack.data[k]);
         if (!problem.empty()) return named(k, problem);
     }

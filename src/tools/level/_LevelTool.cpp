@@ -6,6 +6,7 @@
 #include "board/_TubeSettingsParam.h"
 #include "platform/backend/FrontEnd.h"
 #include "platform/core/Log.h"
+#include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "tools/content/_LevelSolver.h"
@@ -21,7 +22,7 @@ _LevelTool::_LevelTool(_DesignFolder folder, _ToolConvertLevelToJson::Paths path
 
 _ToolConvertLevelToJson::Paths _LevelTool::GamePaths(const std::optional<std::filesystem::path>& assets) {
     if (assets) return {*assets / "Resources", *assets / "data" / "FileLevel.json"};
-    return {platform::Resources::Default().root(), _FileLevel::AssetPath()};
+    return {platform::AssetRoot::ResourcesFolder(), _FileLevel::AssetPath()};
 }
 
 float _LevelTool::DistanceBallInTube() {

@@ -20,7 +20,7 @@ public:
 
     explicit _LevelTool(_DesignFolder folder, _ToolConvertLevelToJson::Paths paths);
 
-    // The game's packaged resources and pack list, or those of another asset folder.
+    // The packaged resources and pack list of the asset folder in use, or of another one.
     static _ToolConvertLevelToJson::Paths GamePaths(const std::optional<std::filesystem::path>& assets = std::nullopt);
 
     bool Random(const RandomSettings& settings);

@@ -1,5 +1,7 @@
 #include "platform/engine/Resources.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
@@ -44,7 +46,10 @@ TEST(ResourcesTest, ReadsFilesUnderTheRootAndLogsWhatItRefuses) {
     EXPECT_TRUE(Log::RecordedContains("unsafe path \"../outside.txt\""));
     EXPECT_EQ(resources.ReadBytes("Levels/missing.bytes"), std::nullopt);
     EXPECT_EQ(resources.ReadBytes("Levels"), std::nullopt);
+    ASSERT_EQ(::mkfifo((folder / "Resources" / "Levels" / "pipe.bytes").c_str(), 0644), 0);
+    EXPECT_EQ(resources.ReadBytes("Levels/pipe.bytes"), std::nullopt) << "a pipe is refused, not waited on";
     EXPECT_TRUE(Log::RecordedContains("missing.bytes"));
+    EXPECT_TRUE(Log::RecordedContains("pipe.bytes cannot be read: it is not a regular file"));
     Log::StopRecording();
 }
 

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/save/TempFolder.h"
 #include "platform/sdk/LocalAdNetworkSettings.h"
 
@@ -22,4 +25,12 @@ TEST(LocalAdNetworkSettingsTest, ReadsTheFileAndKeepsTheDefaultForWhatIsMissingO
     EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate) << "out of range";
     TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, "not json");
     EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate);
+
+    // A pipe is refused at once rather than waited on.
+    std::filesystem::remove(folder / LocalAdNetworkSettings::kFileName);
+    ASSERT_EQ(::mkfifo((folder / LocalAdNetworkSettings::kFileName).c_str(), 0644), 0);
+    platform::Log::StartRecording();
+    EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate);
+    EXPECT_TRUE(platform::Log::RecordedContains("not a regular file"));
+    platform::Log::StopRecording();
 }

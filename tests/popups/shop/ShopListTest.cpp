@@ -84,6 +84,7 @@ TEST_F(ShopListTest, FacesFollowOwnershipFirstAndThemesWonWhileTheShopIsClosed) 
     platform::GameObject* list = MakeList(_TypeTabButtonShop::Ball);
     const platform::GameObject& cell5 = *list->GetChild(5);
     EXPECT_EQ(FaceOf(cell5).pictureIndex, 0u) << "a locked picture lies beneath the veil of the frame";
+    EXPECT_EQ(FaceOf(cell5).picture, themeInGame().themeBalls()[5].itemBall.name());
 
     dataInGame().set_indexThemeBall(5);  // in use but not owned: a damaged save
     dataInGame().AddThemeBallUsed(0);    // a duplicate changes nothing

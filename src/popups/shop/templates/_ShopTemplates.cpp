@@ -1,8 +1,11 @@
 #include "popups/shop/templates/_ShopTemplates.h"
 
+#include "popups/_PrefabsPopup.h"
+#include "popups/shop/_DataCostRandomGiftInShop.h"
 #include "popups/shop/templates/_DataTemplateShop.h"
 #include "popups/shop/templates/_TemplateContentShop.h"
 #include "popups/shop/templates/_TemplateItemShop.h"
+#include "popups/shop/templates/_TemplatePopupShop.h"
 
 namespace {
 constexpr _TypeTabButtonShop kKinds[] = {_TypeTabButtonShop::Ball, _TypeTabButtonShop::Tube, _TypeTabButtonShop::Theme};
@@ -38,4 +41,9 @@ void _ShopTemplates::Register(platform::Resources& resources) {
             return _TemplateContentShop::Build(scene, parent, kind, data, item);
         });
     }
+    const _DataCostRandomGiftInShop costs = _DataCostRandomGiftInShop::Load(_DataCostRandomGiftInShop::AssetPath());
+    resources.RegisterTemplate(_PrefabsPopup::Default().prefabPopupShop,
+                               [data, costs](platform::Scene& scene, platform::GameObject* parent) {
+                                   return _TemplatePopupShop::Build(scene, parent, data, costs);
+                               });
 }
