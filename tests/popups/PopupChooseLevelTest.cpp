@@ -14,6 +14,7 @@
 #include "popups/_ContentMainTabLevel.h"
 #include "popups/_PopupChooseLevel.h"
 #include "popups/_PopupInGame.h"
+#include "support/FindNamed.h"
 
 namespace {
 // The game's scene on a level, with level select opened from the registry.
