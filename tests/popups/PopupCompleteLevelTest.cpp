@@ -4,6 +4,7 @@
 
 #include "data/_DataInGame.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
 
@@ -45,7 +46,8 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().textNumLevel(), std::string(_UiInGamePlay::_TEXT_LEVEL) + "5");
+    const platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
+    EXPECT_EQ(hud.FindChild("TextNumLevel")->GetComponent<platform::Label>()->plainText(), "LEVEL 5");
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {

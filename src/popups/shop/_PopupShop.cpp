@@ -12,7 +12,6 @@
 #include "presentation/_CanvasInGame.h"
 #include "popups/shop/_ICreateContentable.h"
 #include "popups/shop/_ThemeKindInShop.h"
-#include "popups/shop/_ShopStandIns.h"
 #include "services/_AdsManager.h"
 #include "services/_FirebaseLogEvent.h"
 #include "startup/_GameInstaller.h"
@@ -204,7 +203,7 @@ void _PopupShop::OnClickBtnClose() {
     auto actionPlay = [self] {
         if (!self) return;
         self->DoScaleDown();
-        _ShopStandIns::RunCountTimeViewScreenGamePlay(self->_uiInGamePlay);
+        self->_uiInGamePlay->RunCountTimeViewScreenGamePlay();
     };
     _adsManager->ShowInter(
         [self] {

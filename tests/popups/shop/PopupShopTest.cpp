@@ -1,3 +1,4 @@
+#include "board/_UiInGamePlay.h"
 #include "data/_SettingsGamePlay.h"
 #include "popups/shop/ShopPopupFixture.h"
 
@@ -91,8 +92,10 @@ TEST_F(PopupShopTest, VideoRewardGivesCoinsAndTheButtonCoolsDownOnTheClock) {
 TEST_F(PopupShopTest, OpeningReportsTheVideoOfferAndClosingWithoutAnInterstitialFreesTheBoard) {
     const int impressions = Events("ad_video_impression");
     EXPECT_TRUE(board.playerState().isClickUiInGame());
+    EXPECT_TRUE(board.container().Resolve<_UiInGamePlay>().isNotViewScreenGamePlay());
     Close();
     EXPECT_FALSE(board.playerState().isClickUiInGame());
+    EXPECT_FALSE(board.container().Resolve<_UiInGamePlay>().isNotViewScreenGamePlay()) << "the play-screen count runs again";
     EXPECT_EQ(Events("ad_inter_show"), 0);
     Open();
     EXPECT_EQ(Events("ad_video_impression"), impressions + 1);
@@ -143,4 +146,5 @@ TEST_F(PopupShopAdsTest, ClosingWithAnInterstitialDueShowsItAndClosesWhenItClose
     board.harness.StepSeconds(0.5);
     EXPECT_FALSE(shop->gameObject().activeSelf());
     EXPECT_EQ(Events("ad_inter_show"), 1);
+    EXPECT_TRUE(board.container().Resolve<_UiInGamePlay>().isNotViewScreenGamePlay()) << "left stopped";
 }
