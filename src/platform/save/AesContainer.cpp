@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/crypto/ContainerDecrypt.h"
 #include "platform/save/AtomicFile.h"
 
 namespace platform {
@@ -54,27 +55,6 @@ std::string Document(std::string_view key, std::string_view text) {
     }
 }
 
-// Decrypts the cipher text after the IV; false when the padding does not check out.
-bool Decrypt(std::span<const std::uint8_t> bytes, std::string_view password, std::string& plain) {
-    DerivedKey key(password, bytes.data());
-    CipherContext context = NewContext();
-    const std::uint8_t* cipher = bytes.data() + AesContainer::kIvSize;
-    const int cipherSize = static_cast<int>(bytes.size() - AesContainer::kIvSize);
-    plain.resize(static_cast<std::size_t>(cipherSize) + AesContainer::kBlockSize);
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    int written = 0;
-    int last = 0;
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), bytes.data()) != 1 ||
-        EVP_DecryptUpdate(context.get(), out, &written, cipher, cipherSize) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1) {
-        OPENSSL_cleanse(plain.data(), plain.size());
-        plain.clear();
-        return false;
-    }
-    plain.resize(static_cast<std::size_t>(written + last));
-    return true;
-}
-
 }  // namespace
 
 AesContainer::Bytes AesContainer::Write(std::string_view key, std::string_view text,
@@ -108,13 +88,10 @@ AesContainer::Bytes AesContainer::Write(std::string_view key, std::string_view t
 
 AesContainer::ReadResult AesContainer::Read(std::span<const std::uint8_t> bytes,
                                             std::string_view key, std::string_view password) {
-    if (bytes.size() < kIvSize + kBlockSize) return {Error::TooShort, {}};
-    if ((bytes.size() - kIvSize) % kBlockSize != 0) return {Error::BadLength, {}};
+    const ContainerDecrypt::Result plain = ContainerDecrypt::Decrypt(bytes, password);
+    if (!plain.ok()) return {plain.error, {}};
 
-    std::string plain;
-    if (!Decrypt(bytes, password, plain)) return {Error::BadPadding, {}};
-
-    nlohmann::json document = nlohmann::json::parse(plain, nullptr, false);
+    nlohmann::json document = nlohmann::json::parse(plain.document, nullptr, false);
     if (!document.is_object()) return {Error::NotOurDocument, {}};
     auto member = document.find(key);
     if (member == document.end()) return {Error::MissingKey, {}};
