@@ -64,8 +64,6 @@ public:
 
     // Shows the 0-based level number to the player as number + 1.
     void SetTextNumLevel(int numLevel);
-    // The caption as shown, e.g. "LEVEL<size=150%> 4".
-    const std::string& textNumLevel() const { return _sbdTextNumLevel; }
     void OnClickBtnSettings();
     void OnClickBtnShop();
     void OnClickBtnUndo();

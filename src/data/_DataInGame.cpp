@@ -1,6 +1,8 @@
 #include "data/_DataInGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/_KeyDataInGame.h"
 #include "data/_ThemeInGame.h"
@@ -160,9 +162,13 @@ void _DataInGame::set_processingBox(std::int32_t numText, float numFloat) {
     SaveDataLevel();
 }
 void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded) {
+    // Play past the last level the game can show stays on it, and coins stop at the largest
+    // stored number, so that no later "+ 1" or sum overflows.
+    numLevel = std::clamp(numLevel, 0, kLastLevel);
     _dataLevel.numCurrentLevel = numLevel;
     if (_dataLevel.numMaxLevelReach < numLevel) _dataLevel.numMaxLevelReach = numLevel;
-    _dataLevel.numCoin += numCoinAdded;
+    const std::int64_t coins = std::int64_t{_dataLevel.numCoin} + numCoinAdded;
+    _dataLevel.numCoin = static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, INT32_MAX));
     SaveDataLevel();
 }
 void _DataInGame::set_levelTut(LevelTut value) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "data/_DataConfigRandomGiftCoinReceived.h"
 #include "data/_DataPopupCompleteLevel.h"

@@ -1,5 +1,6 @@
 #include "popups/_PopupInternet.h"
 
+#include "board/_UiInGamePlay.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ui/Button.h"
 #include "services/_IInternetable.h"
@@ -22,4 +23,5 @@ void _PopupInternet::OnClickBtnRetry() {
 
 void _PopupInternet::OnClickClose() {
     DoScaleDown();
+    _uiInGamePlay->RunCountTimeViewScreenGamePlay();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/_UiInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "data/_ThemeInGame.h"
 #include "platform/core/Log.h"
@@ -174,6 +175,8 @@ void _PopupOpenGiftNoti::OnClickBtnUse() {
 void _PopupOpenGiftNoti::OnClickClose() { DoScaleDown(); }
 
 void _PopupOpenGiftNoti::ActionWhenDisablePopup() {
+    // Coins fly to the counter, and the rating offer comes when it is due.
+    if (_isCoin) _uiInGamePlay->EffectCoin();
     _BasePopup::ActionWhenDisablePopup();
     platform::RunSequence(WaitDestroyPopup());
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "board/_PlayerState.h"
+#include "board/_UiInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -74,6 +75,7 @@ void _PopupRate::OnClickSubmit() {
     _dataInGame->set_isShowRate(false);
     _firebaseLogEvent->LogEventRateSubmit(_numStarRate + 1);
     DoScaleDown();
+    _uiInGamePlay->RunCountTimeViewScreenGamePlay();
 }
 
 void _PopupRate::OnClickClosePopup() {
@@ -81,6 +83,7 @@ void _PopupRate::OnClickClosePopup() {
     CloseImmediatePopup();
     _playerState->set_isClickUiInGame(false);
     _firebaseLogEvent->LogEventRateNotNow();
+    _uiInGamePlay->RunCountTimeViewScreenGamePlay();
 }
 
 void _PopupRate::ActionWhenDisablePopup() {

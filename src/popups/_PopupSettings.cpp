@@ -1,6 +1,7 @@
 #include "popups/_PopupSettings.h"
 
 #include "board/_PlayerState.h"
+#include "board/_UiInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ui/Button.h"
@@ -61,5 +62,6 @@ void _PopupSettings::OnClickBtnLevel() {
 }
 
 void _PopupSettings::OnClickBtnClose() {
+    _uiInGamePlay->RunCountTimeViewScreenGamePlay();
     DoScaleDown();
 }

@@ -12,7 +12,9 @@
 #include "board/_UiInGamePlay.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/ui/Label.h"
+#include "popups/_PopupCompleteLevel.h"
 #include "popups/_PopupInGame.h"
+#include "support/FindNamed.h"
 
 namespace {
 // A tutorial level on screen with its guide started: a fresh data folder opens on level 0;
@@ -56,6 +58,16 @@ public:
         return hands.size() == 1 ? TubeUnder(*hands[0]) : nullptr;
     }
     // Through the level end to the level-complete popup's request.
+    // A part of the level-complete popup by name; nullptr before it opened.
+    platform::GameObject* PopupPart(const std::string& name) {
+        auto popups = board.scene().FindObjectsOfType<_PopupCompleteLevel>(true);
+        return popups.empty() ? nullptr : FindNamed(popups[0]->gameObject(), name);
+    }
+    std::string PopupText(const std::string& name) {
+        platform::GameObject* part = PopupPart(name);
+        return part ? part->GetComponent<platform::Label>()->text() : std::string();
+    }
+
     bool WaitPopupComplete() {
         board.harness.StepSeconds(1.2);
         const auto& asked = board.container().Resolve<_PopupInGame>().listPopupRequested();
@@ -110,6 +122,8 @@ TEST(TutorialTest, AFreshPlayerIsLedThroughLevelZeroByTheHand) {
     EXPECT_FALSE(scene.guide()->RunNextActionTut());
 
     ASSERT_TRUE(scene.WaitPopupComplete());
+    EXPECT_EQ(scene.PopupText("TextTitle"), "BRILLIANT");
+    EXPECT_FALSE(scene.PopupPart("TextLevel")->activeSelf()) << "no number for the first lesson";
     EXPECT_TRUE(scene.board.dataInGame().isTutorial());
     EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 0);
     // No video is offered while the first lesson is on screen.
@@ -131,6 +145,9 @@ TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
         scene.Tap(*scene.tubes()[to]);
     }
     ASSERT_TRUE(scene.WaitPopupComplete());  // the popup takes the step as it opens
+    EXPECT_EQ(scene.PopupText("TextTitle"), "LEVEL COMPLETE");
+    EXPECT_EQ(scene.PopupText("TextLevel"), "2");
+    EXPECT_TRUE(scene.PopupPart("TextLevel")->activeSelf());
     scene.board.harness.StepFrame();
     EXPECT_EQ(scene.guide()->textTut(), nullptr);
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);

@@ -94,6 +94,20 @@ TEST_F(DataInGameTest, CurrentLevelRaisesTheHighestLevelOnlyUpwards) {
     EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numMaxLevelReach, 13);
 }
 
+// A level won at the last level the game can show stays there, and level coins stop at the
+// largest stored number: nothing that shows or adds to them later can overflow.
+TEST_F(DataInGameTest, LevelAndCoinsStayInTheRangeTheGameCanUse) {
+    _DataInGame data(initGame);
+    data.set_numCoin(INT32_MAX - 10);
+    data.set_numCurrentLevelAndAddCoin(_DataInGame::kLastLevel + 1, 25);
+    EXPECT_EQ(data.numCurrentLevel(), _DataInGame::kLastLevel);
+    EXPECT_EQ(data.numMaxLevelReach(), _DataInGame::kLastLevel);
+    EXPECT_EQ(data.numCoin(), INT32_MAX);
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numCurrentLevel, _DataInGame::kLastLevel);
+    data.set_numCurrentLevel(-3);
+    EXPECT_EQ(data.numCurrentLevel(), 0);
+}
+
 struct SetterCase {
     const char* name;
     std::function<void(_DataInGame&)> set;

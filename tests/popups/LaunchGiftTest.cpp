@@ -145,6 +145,28 @@ TEST_F(LaunchGiftTest, ThePopupIsGoneTwoSecondsAfterItsCloseEnded) {
     EXPECT_FALSE(game->container().Resolve<_PlayerState>().isClickUiInGame());
 }
 
+TEST_F(LaunchGiftTest, ClosingAfterCoinsOffersTheRatingWhenItIsDue) {
+    Launch(R"({"indexTypeGift": 3, "valueGift": 250})");
+    data().set_isTutorial(false);
+    data().set_numCurrentLevel(3);  // the start level of the rating offer
+    StepToButtons();
+    ASSERT_TRUE(Press("BtnClose"));
+    harness.StepSeconds(0.4);
+    const auto& requested = game->container().Resolve<_PopupInGame>().listPopupRequested();
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), _TypePopup::Rate), 1);
+}
+
+TEST_F(LaunchGiftTest, ClosingAfterAGrantedThemeOffersNoRating) {
+    Launch(R"({"indexTypeGift": 1, "valueGift": 1})");
+    data().set_isTutorial(false);
+    data().set_numCurrentLevel(3);
+    StepToButtons();
+    ASSERT_TRUE(Press("BtnClose"));
+    harness.StepSeconds(0.4);
+    const auto& requested = game->container().Resolve<_PopupInGame>().listPopupRequested();
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), _TypePopup::Rate), 0);
+}
+
 TEST_F(LaunchGiftTest, ALaunchGiftThatCannotBeReadGivesNothingAndOpensNoPopup) {
     Launch(R"({"indexTypeGift": 3, "valueGift": "250"})");
     StepToButtons();

@@ -14,6 +14,7 @@
 #include "popups/_ContentMainTabLevel.h"
 #include "popups/_PopupChooseLevel.h"
 #include "popups/_PopupInGame.h"
+#include "support/FindNamed.h"
 
 namespace {
 // The game's scene on a level, with level select opened from the registry.
@@ -141,8 +142,9 @@ TEST(PopupChooseLevelTest, APickBuildsTheLevelAtOnceWithAFreshUndoStack) {
         _DataInGame& data = scene.board.dataInGame();
         EXPECT_EQ(data.numCurrentLevel(), c.numLevel);
         EXPECT_EQ(data.isTutorial(), c.tutorial);
-        EXPECT_EQ(scene.board.container().Resolve<_UiInGamePlay>().textNumLevel(),
-                  _UiInGamePlay::_TEXT_LEVEL + std::to_string(c.numLevel + 1));
+        const platform::GameObject& hud = scene.board.container().Resolve<_UiInGamePlay>().gameObject();
+        EXPECT_EQ(hud.FindChild("TextNumLevel")->GetComponent<platform::Label>()->plainText(),
+                  "LEVEL " + std::to_string(c.numLevel + 1));
         EXPECT_EQ(scene.board.playerState().idTubeCurrentChoosing(), -1);
         EXPECT_FALSE(scene.board.container().Resolve<_UndoInGamePlay>().IsUndo());
         EXPECT_TRUE(scene.board.playerState().isClickUiInGame());

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupCompleteLevel.h"
 #include "services/_AdsManager.h"
+#include "support/FindNamed.h"
 
 // A pack level of the game on the manual clock, won with its shipped moves, and the
 // level-complete popup it opens. maxLevel, when higher, is the highest level reached before.
@@ -33,7 +34,7 @@ struct CompleteLevelPlay {
         return all.empty() ? nullptr : all.front();
     }
     bool IsOpen() { return popup() && popup()->gameObject().activeSelf(); }
-    platform::GameObject* Part(const std::string& name) { return popup() ? Find(popup()->gameObject(), name) : nullptr; }
+    platform::GameObject* Part(const std::string& name) { return popup() ? FindNamed(popup()->gameObject(), name) : nullptr; }
     std::string Text(const std::string& name) {
         platform::GameObject* part = Part(name);
         auto* label = part ? part->GetComponent<platform::Label>() : nullptr;
@@ -109,11 +110,5 @@ private:
     }
     void Tap(_TubeFacade& tube) {
         scene.harness.TapObject(tube.gameObject().GetComponentInChildren<_TubeEventOnMouse>()->gameObject());
-    }
-    static platform::GameObject* Find(platform::GameObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (const auto& child : root.children())
-            if (platform::GameObject* found = Find(*child, name)) return found;
-        return nullptr;
     }
 };

@@ -28,6 +28,7 @@
 #include "popups/_PopupCompleteLevel.h"
 #include "startup/GameScene.h"
 #include "startup/_Splash.h"
+#include "support/FindNamed.h"
 
 namespace {
 constexpr int kLevel = 3;
@@ -46,13 +47,6 @@ void StoreStart(const std::filesystem::path& folder, int bar) {
     record.numTextProcessingBox = bar;
     record.numFloatProcessingBox = bar / 100.0f;
     platform::SaveFile(folder).SetRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, record);
-}
-
-platform::GameObject* FindNamed(platform::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (const auto& child : root.children())
-        if (platform::GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
 }
 
 // The child: plays the level to its end and goes on through the popup, telling the parent once

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/_DataInGame.h"
+#include "data/_ThemeInGame.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
 
@@ -14,6 +16,7 @@ constexpr double kD = 0.3;  // the shipped popup time
 
 TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTheNextLevelAndMovesOn) {
     CompleteLevelPlay play(3);
+    play.data().set_numUndo(1);
     _Level* won = play.Level();
     play.WinAndOpen();
     ASSERT_TRUE(play.IsOpen());
@@ -27,6 +30,7 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.LevelOnDisk().numCurrentLevel, 4);
     EXPECT_EQ(play.LevelOnDisk().numMaxLevelReach, 4);
     EXPECT_EQ(play.LevelOnDisk().numCoin, kCoins);
+    EXPECT_EQ(play.data().numUndo(), play.data().dataInitGame().numMaxUndo) << "free undos refilled";
     const int barAfter = play.LevelOnDisk().numTextProcessingBox;
     EXPECT_GE(barAfter, 15);
     EXPECT_LE(barAfter, 30);
@@ -45,7 +49,8 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    EXPECT_EQ(play.scene.container().Resolve<_UiInGamePlay>().textNumLevel(), std::string(_UiInGamePlay::_TEXT_LEVEL) + "5");
+    const platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
+    EXPECT_EQ(hud.FindChild("TextNumLevel")->GetComponent<platform::Label>()->plainText(), "LEVEL 5");
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {
@@ -179,4 +184,43 @@ TEST(PopupCompleteLevelTest, NextWaitsForTheInterstitialGateAndExactlyOneOfItsAn
         EXPECT_EQ(play.EventsWith("ad_inter_show", "ad_inter_position", "CompleteLevel"), c.interEvents);
         EXPECT_EQ(play.data().numCoin(), kCoins);
     }
+}
+
+TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCreditsIt) {
+    CompleteLevelPlay play(4);
+    play.ReadyAds({platform::AdFormat::Rewarded});
+    play.data().set_isShowGiftIsBallId8(true);
+    // Every theme owned: coins are the only gift left.
+    const _ThemeInGame& themes = play.scene.container().Resolve<_ThemeInGame>();
+    for (int n = 1; n < static_cast<int>(themes.themeBalls().size()); ++n) play.data().AddThemeBallUsed(n);
+    for (int n = 1; n < static_cast<int>(themes.ThemeTube().themeTube.size()); ++n) play.data().AddThemeTubeUsed(n);
+    for (int n = 2; n < static_cast<int>(themes.themeBackGround().themeBackGround.size()); ++n)
+        play.data().AddThemeBackGroundUsed(n);
+    play.data().set_processingBox(95, 0.95f);
+    play.WinAndOpen();
+    play.scene.harness.StepSeconds(kD + 1.2 + 1.85);
+    EXPECT_EQ(play.popup()->typeGift(), _TypeGift::Coin);
+    EXPECT_TRUE(play.Part("InfoCoin")->activeSelf());
+    play.scene.harness.StepSeconds(3);  // the count-up
+    const int amount = play.popup()->valueGift();
+    EXPECT_GE(amount, 20);
+    EXPECT_EQ(play.Text("TextPlusCoin"), std::to_string(kCoins + amount));
+    EXPECT_EQ(play.Text("TextPlusGift"), "+" + std::to_string(amount));
+
+    play.TapFreeGift();
+    play.ShownAd({platform::AdEvent::Type::Opened, platform::AdEvent::Type::RewardEarned,
+                  platform::AdEvent::Type::Closed});
+    play.scene.harness.StepSeconds(0.6);
+    EXPECT_EQ(play.data().numCoin(), kCoins + amount);
+    EXPECT_EQ(play.EventsWith("economy_earn", "economy_earn_position", "Gift"), 1);
+    EXPECT_EQ(play.EventsWith("ad_video_reward", "ad_video_rewardType", "Coin"), 1);
+    auto x = [&](const char* part) { return play.Part(part)->transform().localPosition().x; };
+    EXPECT_NEAR(x("BtnNextLevel"), 0, 1) << "only the next button comes back, centred";
+    EXPECT_LT(x("BtnFreeGift"), -500);
+
+    play.TapNext();
+    play.scene.harness.StepSeconds(kD + 0.1);
+    EXPECT_FALSE(play.IsOpen());
+    EXPECT_EQ(play.data().numCoin(), kCoins + amount) << "the level coins came with the level raise";
+    EXPECT_FALSE(play.Part("TextPlusGift")->activeSelf());
 }

@@ -108,3 +108,18 @@ TEST(AdsManagerTest, EveryBannerRequestIsReported) {
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->hidden);
 }
+
+TEST(AdsManagerTest, AClosedRewardedVideoKeepsInterstitialsAwayForItsPacing) {
+    AdsScene game;
+    game.Load(Format::Interstitial, "a/inter");
+    game.Load(Format::Rewarded, "a/video");
+    game.ads->ShowVideo([] {});
+    game.Emit(Format::Rewarded, "a/video", Type::Closed);
+    InterCall paced;
+    paced.Request(*game.ads);
+    EXPECT_EQ(paced.ran, "play ");
+    game.board.harness.StepSeconds(_DataFirebaseRemoteConfig::kDefaultInterVideoFrequency + 0.5);
+    InterCall later;
+    later.Request(*game.ads);
+    EXPECT_EQ(game.network().shows.size(), 2u) << "the video, then the interstitial";
+}

@@ -30,15 +30,20 @@ constexpr const char* kCoinPack = "Art/Popups/CoinPack.png";
 constexpr platform::Color kGold{1, 0.84f, 0.3f, 1};
 constexpr float kYTop = 470, kYLevel = 300, kYGift = 90, kYBar = -110, kYCoin = -250, kYButtons = -430;
 
-// The level number on its plate (the group that slides), with the title as its first child.
+// The level group that slides: the title as its first child, then the level number on its
+// plate, which hides with the number.
 void BuildLevelGroup(platform::Scene& scene, platform::GameObject* content, _PopupCompleteLevelParts& parts) {
-    platform::Image* plate = Kit::AddImage(scene, content, "ParentLevel", {0, kYLevel}, {260, 140}, kBannerCoin);
-    plate->set_raycastTarget(false);
-    parts.parentLevel = plate->GetComponent<platform::RectTransform>();
+    parts.parentLevel = Kit::AddRect(scene, content, "ParentLevel", {0, kYLevel}, {260, 140});
     parts.parentTextLevel = parts.parentLevel;
-    Kit::AddLabel(scene, &plate->gameObject(), "TextTitle", {0, kYTop - kYLevel}, {680, 110},
-                  _PopupCompleteLevel::kTitleLevelComplete, 64, Kit::kTextLight);
-    parts.textLevel = Kit::AddLabel(scene, &plate->gameObject(), "TextLevel", {0, 0}, {260, 140}, "1", 88, Kit::kTextLight);
+    platform::GameObject* group = &parts.parentLevel->gameObject();
+    Kit::AddLabel(scene, group, "TextTitle", {0, kYTop - kYLevel}, {680, 110}, _PopupCompleteLevel::kTitleLevelComplete,
+                  56, Kit::kTextLight);
+    platform::Image* plate = Kit::AddImage(scene, group, "TextLevel", {0, 0}, {260, 140}, kBannerCoin);
+    plate->set_raycastTarget(false);
+    parts.textLevel = plate->gameObject().AddComponent<platform::Label>();
+    parts.textLevel->set_fontSize(88);
+    parts.textLevel->set_color(Kit::kTextLight);
+    parts.textLevel->set_text("1");
     parts.textAwesome = &Kit::AddLabel(scene, content, "TextAwesome", {0, kYLevel}, {820, 150}, "AWESOME!", 100, kGold)
                              ->gameObject();
 }

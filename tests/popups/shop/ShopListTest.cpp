@@ -35,7 +35,8 @@ TEST_F(ShopListTest, EachListHasOneCellPerThemeWithItsPictureAndRowsForItsHeight
         const size_t themes = _ThemeKindInShop::CatalogueLength(kind, themeInGame());
         ASSERT_EQ(list->childCount(), themes);
         // Shipped: 10 ball themes, 5 tubes and 7 backgrounds, none a multiple of 3 columns.
-        const _DataListShop data = _DataTemplateShop::Load(_DataTemplateShop::AssetPath()).List(kind);
+        const _DataTemplateShop shop = _DataTemplateShop::Load(_DataTemplateShop::AssetPath());
+        const _DataListShop& data = shop.List(kind);
         const size_t rows = (themes + 2) / 3;
         EXPECT_FLOAT_EQ(list->GetComponent<platform::RectTransform>()->rect().height,
                         rows * data.cellSize.y + (rows - 1) * data.spacing.y + 200);
