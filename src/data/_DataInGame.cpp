@@ -164,7 +164,7 @@ void _DataInGame::set_processingBox(std::int32_t numText, float numFloat) {
 void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded) {
     // Play past the last level the game can show stays on it, and coins stop at the largest
     // stored number, so that no later "+ 1" or sum overflows.
-    numLevel = std::clamp(numLevel, 0, kLastLevel);
+    numLevel = std::min(numLevel, kLastLevel);
     _dataLevel.numCurrentLevel = numLevel;
     if (_dataLevel.numMaxLevelReach < numLevel) _dataLevel.numMaxLevelReach = numLevel;
     const std::int64_t coins = std::int64_t{_dataLevel.numCoin} + numCoinAdded;

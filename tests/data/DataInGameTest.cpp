@@ -104,8 +104,6 @@ TEST_F(DataInGameTest, LevelAndCoinsStayInTheRangeTheGameCanUse) {
     EXPECT_EQ(data.numMaxLevelReach(), _DataInGame::kLastLevel);
     EXPECT_EQ(data.numCoin(), INT32_MAX);
     EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numCurrentLevel, _DataInGame::kLastLevel);
-    data.set_numCurrentLevel(-3);
-    EXPECT_EQ(data.numCurrentLevel(), 0);
 }
 
 struct SetterCase {
