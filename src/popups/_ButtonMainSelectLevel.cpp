@@ -83,4 +83,5 @@ void _ButtonMainSelectLevel::OnClickBtnSelectLevel() {
 platform::Sequence _ButtonMainSelectLevel::WaitSetIsClickUi() {
     co_await platform::WaitForSeconds(kDelayClickUiAfterPick);
     _playerState->set_isClickUiInGame(false);
+    _uiInGamePlay->OnClickBtnChooseLevel();
 }

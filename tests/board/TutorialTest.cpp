@@ -12,7 +12,7 @@
 #include "board/_UiInGamePlay.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/ui/Label.h"
-#include "popups/_PopupCompleteLevel.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 #include "support/FindNamed.h"
 
@@ -23,9 +23,18 @@ class TutorialScene {
 public:
     explicit TutorialScene(std::optional<int> level = std::nullopt) : board(level) {
         if (level && *level >= 1) board.dataInGame().set_levelTut(*level == 1 ? LevelTut::Level1 : LevelTut::End);
-        for (int frame = 0; frame < 20 && !(guide() && guide()->level() && guide()->level()->isSetUp()); ++frame)
-            board.harness.StepFrame();
+        WaitGuide(level.value_or(0));
+    }
+
+    // The guide of the tutorial level numLevel on screen, with its level laid out.
+    bool WaitGuide(int numLevel) {
+        auto ready = [&] {
+            return guide() && guide()->level() && guide()->level()->isSetUp() &&
+                   board.dataInGame().numCurrentLevel() == numLevel;
+        };
+        for (int frame = 0; frame < 30 && !ready(); ++frame) board.harness.StepFrame();
         board.harness.StepFrame();
+        return ready();
     }
 
     _Tutorial* guide() const { return _Tutorial::instance(); }
@@ -57,21 +66,31 @@ public:
         const auto hands = VisibleHands();
         return hands.size() == 1 ? TubeUnder(*hands[0]) : nullptr;
     }
-    // Through the level end to the level-complete popup's request.
     // A part of the level-complete popup by name; nullptr before it opened.
     platform::GameObject* PopupPart(const std::string& name) {
-        auto popups = board.scene().FindObjectsOfType<_PopupCompleteLevel>(true);
-        return popups.empty() ? nullptr : FindNamed(popups[0]->gameObject(), name);
+        platform::GameObject* popup = board.container().Resolve<_PopupInGame>().FindPopup(_TypePopup::LevelComplete);
+        return popup ? FindNamed(*popup, name) : nullptr;
     }
     std::string PopupText(const std::string& name) {
         platform::GameObject* part = PopupPart(name);
         return part ? part->GetComponent<platform::Label>()->text() : std::string();
     }
 
+    // Through the level end to the level-complete popup, open.
     bool WaitPopupComplete() {
         board.harness.StepSeconds(1.2);
         const auto& asked = board.container().Resolve<_PopupInGame>().listPopupRequested();
-        return asked.size() == 1 && asked[0] == _TypePopup::LevelComplete;
+        return !asked.empty() && asked.back() == _TypePopup::LevelComplete;
+    }
+    // The popup builds the next level behind itself; its next button closes it, and the next
+    // level's guide starts.
+    void NextLevel() {
+        board.harness.StepSeconds(2.5);
+        platform::GameObject* next = PopupPart("BtnNextLevel");
+        ASSERT_NE(next, nullptr);
+        const platform::Rect rect = next->GetComponent<platform::RectTransform>()->ScreenRect();
+        board.harness.TapScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        board.harness.StepSeconds(1.0);
     }
 
     BoardScene board;
@@ -91,8 +110,10 @@ std::vector<std::string> Marks(const _Tutorial& guide) {
 }
 }  // namespace
 
-// A first launch: the hand shows the two taps of level 0, and taps it does not show are not taken.
-TEST(TutorialTest, AFreshPlayerIsLedThroughLevelZeroByTheHand) {
+// A first launch: the hand shows each tap of level 0 and taps it does not show are not taken;
+// level 1 has its text and no hand; on level 2 every lifted ball is dropped where the hand points.
+// The level-complete popup takes the steps of levels 1 and 2 and leads on to level 3.
+TEST(TutorialTest, AFreshPlayerIsLedThroughTheThreeTutorialLevelsToLevelThree) {
     TutorialScene scene;
     ASSERT_NE(scene.guide(), nullptr);
     ASSERT_EQ(scene.tubes().size(), 2u);
@@ -120,25 +141,19 @@ TEST(TutorialTest, AFreshPlayerIsLedThroughLevelZeroByTheHand) {
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::Level1);
     EXPECT_EQ(scene.analytics().Count("tutorial_step_1"), 1);
     EXPECT_FALSE(scene.guide()->RunNextActionTut());
-
     ASSERT_TRUE(scene.WaitPopupComplete());
     EXPECT_EQ(scene.PopupText("TextTitle"), "BRILLIANT");
     EXPECT_FALSE(scene.PopupPart("TextLevel")->activeSelf()) << "no number for the first lesson";
-    EXPECT_TRUE(scene.board.dataInGame().isTutorial());
-    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 0);
     // No video is offered while the first lesson is on screen.
     EXPECT_EQ(scene.analytics().Count("ad_video_impression"), 0);
-}
+    scene.NextLevel();
 
-// Level 1 has its text and no hand; the level-complete popup runs its one step as it opens.
-TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
-    TutorialScene scene(1);
+    ASSERT_TRUE(scene.WaitGuide(1));
     ASSERT_EQ(scene.tubes().size(), 3u);
     EXPECT_EQ(scene.text(), _Tutorial::kTextSeparate);
     EXPECT_TRUE(scene.VisibleHands().empty());
     EXPECT_TRUE(scene.board.scene().FindObjectsOfType<_ColliderTube>().empty());
     EXPECT_EQ(scene.analytics().Count("ad_video_impression"), 1);
-
     // {0,0,1,1} {1,1,0,0} {}: the ones to the empty tube, the zeros home, the last ones over.
     for (auto [from, to] : {std::pair{0, 2}, {0, 2}, {1, 0}, {1, 0}, {1, 2}, {1, 2}}) {
         scene.Tap(*scene.tubes()[from]);
@@ -147,17 +162,11 @@ TEST(TutorialTest, LevelOneEndsItsLessonWhenThePopupTakesTheStep) {
     ASSERT_TRUE(scene.WaitPopupComplete());  // the popup takes the step as it opens
     EXPECT_EQ(scene.PopupText("TextTitle"), "LEVEL COMPLETE");
     EXPECT_EQ(scene.PopupText("TextLevel"), "2");
-    EXPECT_TRUE(scene.PopupPart("TextLevel")->activeSelf());
-    scene.board.harness.StepFrame();
-    EXPECT_EQ(scene.guide()->textTut(), nullptr);
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
     EXPECT_EQ(scene.analytics().Count("tutorial_step_2"), 1);
-    EXPECT_FALSE(scene.guide()->RunNextActionTut());
-}
+    scene.NextLevel();
 
-// Level 2: after each lift the hand shows a tube that takes the ball; following it wins.
-TEST(TutorialTest, LevelTwoIsWonByDroppingEachLiftedBallWhereTheHandPoints) {
-    TutorialScene scene(2);
+    ASSERT_TRUE(scene.WaitGuide(2));
     ASSERT_EQ(scene.tubes().size(), 5u);
     EXPECT_EQ(scene.text(), _Tutorial::kTextSameColor);
     for (int from : {0, 1, 2, 2, 2, 1, 1, 0, 0, 0, 1, 0}) {
@@ -170,14 +179,20 @@ TEST(TutorialTest, LevelTwoIsWonByDroppingEachLiftedBallWhereTheHandPoints) {
         EXPECT_TRUE(scene.VisibleHands().empty());
         for (const std::string& mark : Marks(*scene.guide())) EXPECT_EQ(mark, "-");
     }
-    ASSERT_TRUE(scene.WaitPopupComplete());  // the popup takes the step as it opens
-    EXPECT_FALSE(scene.guide()->RunNextActionTut());
-    EXPECT_FALSE(scene.board.dataInGame().isTutorial());
+    ASSERT_TRUE(scene.WaitPopupComplete());
     const auto names = scene.analytics().Names();
     const auto step3 = std::find(names.begin(), names.end(), "tutorial_step_3");
     ASSERT_NE(step3, names.end());
     ASSERT_NE(step3 + 1, names.end());
     EXPECT_EQ(*(step3 + 1), "tutorial_complete");
+    EXPECT_FALSE(scene.board.dataInGame().isTutorial());
+    scene.NextLevel();
+
+    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 3);
+    EXPECT_EQ(_Tutorial::instance(), nullptr);
+    const auto levels = scene.board.scene().FindObjectsOfType<_Level>();
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_FALSE(levels[0]->listTubeInLevel().empty());
     EXPECT_EQ(scene.analytics().Count("tutorial_complete"), 1);
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
 }

@@ -114,7 +114,7 @@ TEST(PopupChooseLevelTest, PagesTurnOnlyAfterTheFirstSecondAndBothPageObjectsFol
 }
 
 // Picking builds the level at once behind the closing popup, with a fresh undo stack and nothing
-// in hand; board taps come back 1.5 s after the pick.
+// in hand; board taps and the free undos come back 1.5 s after the pick.
 TEST(PopupChooseLevelTest, APickBuildsTheLevelAtOnceWithAFreshUndoStack) {
     struct Case {
         const char* what;
@@ -132,6 +132,7 @@ TEST(PopupChooseLevelTest, APickBuildsTheLevelAtOnceWithAFreshUndoStack) {
         SCOPED_TRACE(c.what);
         ChooseLevelScene scene(45);
         scene.board.container().Resolve<_UndoInGamePlay>().SetDataStackUndoWhenDropBall(0, 0, 1);
+        scene.board.dataInGame().set_numUndo(0);
         scene.LiftABall();
         ASSERT_GE(scene.board.playerState().idTubeCurrentChoosing(), 0);
         _PopupChooseLevel& popup = scene.Open();
@@ -153,8 +154,10 @@ TEST(PopupChooseLevelTest, APickBuildsTheLevelAtOnceWithAFreshUndoStack) {
         EXPECT_FALSE(popup.gameObject().activeSelf());
         EXPECT_EQ(_Tutorial::instance() != nullptr, c.tutorial);
         EXPECT_TRUE(scene.board.playerState().isClickUiInGame()) << "blocked across the closing animation";
+        EXPECT_EQ(data.numUndo(), 0);
         scene.board.harness.StepSeconds(0.6);
         EXPECT_FALSE(scene.board.playerState().isClickUiInGame());
+        EXPECT_GT(data.numUndo(), 0) << "the free undos come back with the board's taps";
     }
 }
 
