@@ -16,11 +16,6 @@
 
 namespace {
 constexpr int kNumLevelTut = 3;
-
-template <class T>
-platform::Lazy<T> ResolveOnUse(platform::Container& container) {
-    return platform::Lazy<T>([&container]() -> T& { return container.Resolve<T>(); });
-}
 }  // namespace
 
 void _ButtonMainSelectLevel::SetDesignerData(platform::Image* imageButton, platform::Label* textNumLevel,
@@ -32,10 +27,10 @@ void _ButtonMainSelectLevel::SetDesignerData(platform::Image* imageButton, platf
 
 void _ButtonMainSelectLevel::Inject(platform::Container& container) {
     _dataInGame = &container.Resolve<_DataInGame>();
-    _uiInGamePlay = ResolveOnUse<_UiInGamePlay>(container);
-    _creatorLevel = ResolveOnUse<_CreatorLevel>(container);
-    _playerState = ResolveOnUse<_PlayerState>(container);
-    _undoInGamePlay = ResolveOnUse<_UndoInGamePlay>(container);
+    _uiInGamePlay = container.ResolveLazy<_UiInGamePlay>();
+    _creatorLevel = container.ResolveLazy<_CreatorLevel>();
+    _playerState = container.ResolveLazy<_PlayerState>();
+    _undoInGamePlay = container.ResolveLazy<_UndoInGamePlay>();
 }
 
 void _ButtonMainSelectLevel::InitIndex(int index, std::function<void()> actionClose) {
