@@ -6,6 +6,7 @@
 #include "data/_LogicShowRate.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -59,6 +60,9 @@ void _UiInGamePlay::Awake() {
 void _UiInGamePlay::Update() {
     const int numCoin = _dataInGame->numCoin();
     if (numCoin == _numCoinShown || !_scene.textNumCoin) return;
+    // Coins a popup grants are credited at once but shown when the flying coins reach the
+    // counter: the counter holds its value while a popup is open and until the flight lands.
+    if (_playerState->isClickUiInGame() || platform::Engine::Current().time().time() < _timeCoinsLand) return;
     _numCoinShown = numCoin;
     _scene.textNumCoin->set_text(std::to_string(numCoin));
 }
@@ -205,7 +209,10 @@ void _UiInGamePlay::EffectCoin() {
         _firebaseLogEvent->LogEventRateShow(_FirebaseLogEvent::PosShowRate::GamePlay);
         _popupInGame->ShowPopupInGame(_TypePopup::Rate);
     }
-    if (_effectCoin) _effectCoin->DoEffectCoins();
+    if (_effectCoin) {
+        _effectCoin->DoEffectCoins();
+        _timeCoinsLand = platform::Engine::Current().time().time() + _effectCoin->SecondsUntilLanded();
+    }
     SetImageAddTube(true);
     _isAddedTube = false;
 }

@@ -128,6 +128,7 @@ private:
     SceneObjects _scene;
     DesignerData _designer;
     int _numCoinShown = -1;
+    double _timeCoinsLand = 0;  // game time at which the last flight's coins reach the counter
     _PlayerState* _playerState = nullptr;
     _UndoInGamePlay* _undoInGamePlay = nullptr;
     _DataInGame* _dataInGame = nullptr;

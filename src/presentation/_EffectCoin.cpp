@@ -55,6 +55,11 @@ void _EffectCoin::DoEffectCoins() {
     platform::RunSequence(WaitShowCoins(*parent, std::move(run)));
 }
 
+float _EffectCoin::SecondsUntilLanded() const {
+    return kWaitBeforeLeaving + static_cast<float>(_effectCoins.size()) * kWaitBetweenCoins +
+           _dataPosEffectCoin.durationMoveToEnd;
+}
+
 platform::Sequence _EffectCoin::WaitShowCoins(platform::Owner, CoinRun run) {
     platform::TweenManager& tweens = platform::Engine::Current().tweens();
     const std::size_t n = run.coins.size();

@@ -21,6 +21,8 @@ public:
 
     // Starts one run and returns at once; the run belongs to the parent and ends with it.
     void DoEffectCoins();
+    // Seconds of game time from the start of a run until its last coin reaches the counter.
+    float SecondsUntilLanded() const;
 
     static constexpr float kWaitBeforeLeaving = 0.5f;  // seconds after the fly-out starts
     static constexpr float kWaitBetweenCoins = 0.08f;  // seconds

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
+#include "support/FindNamed.h"
 
 namespace {
 constexpr int kCoins = 25;  // the shipped level coins
@@ -36,6 +37,9 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_LE(barAfter, 30);
 
     play.scene.harness.StepSeconds(1.5);  // count-up, next level, slide-in
+    platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
+    const auto counter = [&hud] { return FindNamed(hud, "TextNumCoin")->GetComponent<platform::Label>()->plainText(); };
+    EXPECT_EQ(counter(), "0") << "the counter holds its value while the popup is open";
     _Level* next = play.Level();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, won) << "the next level is built behind the popup";
@@ -49,8 +53,10 @@ TEST(PopupCompleteLevelTest, FirstWinRaisesTheLevelWithItsCoinsInOneSaveBuildsTh
     EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
     EXPECT_EQ(play.LastEvent("economy_earn", "economy_earn_value"), std::to_string(kCoins));
     EXPECT_EQ(play.data().numCoin(), kCoins) << "the next button credits nothing more";
-    const platform::GameObject& hud = play.scene.container().Resolve<_UiInGamePlay>().gameObject();
     EXPECT_EQ(hud.FindChild("TextNumLevel")->GetComponent<platform::Label>()->plainText(), "LEVEL 5");
+    EXPECT_EQ(counter(), "0") << "the coins are still flying";
+    play.scene.harness.StepSeconds(2.5);
+    EXPECT_EQ(counter(), std::to_string(kCoins)) << "the counter shows the coins once they landed";
 }
 
 TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReached) {
