@@ -14,6 +14,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Task.h"
 #include "presentation/_SoundInGame.h"
+#include "support/SevenSoundClips.h"
 
 // Player data in a fresh folder wired to a started theme component with 10 ball themes (icons
 // "ballicon/<n>"), 5 tube themes ("tube/<n>") and 5 backgrounds ("bgicon/<n>"), the game's sounds
@@ -41,7 +42,7 @@ protected:
         theme->SetDesignerData(std::move(balls), std::move(tubes), std::move(backGrounds));
         container.Bind<_ThemeInGame>().FromInstance(*theme);
         soundObject = scene.CreateObject("Sounds");
-        sound = std::make_unique<_SoundInGame>(*soundObject, Clips());
+        sound = std::make_unique<_SoundInGame>(*soundObject, SevenSoundClips());
         sound->Inject(container);
 
         imageGift = MakeUi<platform::Image>("ImageGift", nullptr);
@@ -94,20 +95,4 @@ protected:
     platform::Image* imageGift = nullptr;
     platform::Label* textPlusCoin = nullptr;
     platform::Label* textCoin = nullptr;
-
-private:
-    static _DataSoundInGame Clips() {
-        _DataSoundInGame data;
-        auto clip = [](const char* name) {
-            return std::make_shared<platform::AudioClip>(platform::AudioClip{name, std::string("Sounds/") + name + ".wav", 1.0});
-        };
-        data.choosingBall = clip("ChoosingBall");
-        data.dropBall = clip("DropBall");
-        data.tubeBall = clip("TubeFull");
-        data.completeLevel = clip("CompleteLevel");
-        data.processingBox = clip("ProcessingBox");
-        data.effectCoin = clip("EffectCoin");
-        data.openRewardGift = clip("OpenRewardGift");
-        return data;
-    }
 };

@@ -7,31 +7,16 @@
 
 #include "PresentationFixture.h"
 #include "presentation/_SoundInGame.h"
+#include "support/SevenSoundClips.h"
 
 using platform::AudioClip;
 using platform::AudioSource;
 
 namespace {
 
-std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-    return std::make_shared<AudioClip>(AudioClip{name, "Sounds/" + name + ".wav", 1.0});
-}
-
-_DataSoundInGame SevenClips() {
-    _DataSoundInGame data;
-    data.choosingBall = Clip("ChoosingBall");
-    data.dropBall = Clip("DropBall");
-    data.tubeBall = Clip("TubeFull");
-    data.completeLevel = Clip("CompleteLevel");
-    data.processingBox = Clip("ProcessingBox");
-    data.effectCoin = Clip("EffectCoin");
-    data.openRewardGift = Clip("OpenRewardGift");
-    return data;
-}
-
 class SoundInGameTest : public PresentationFixture {
 protected:
-    _SoundInGame& MakeSound(const _DataSoundInGame& data = SevenClips()) {
+    _SoundInGame& MakeSound(const _DataSoundInGame& data = SevenSoundClips()) {
         soundObject = scene.CreateObject("Sounds", camera);
         container.Bind<_SoundInGame>().WithArguments(std::ref(*soundObject), data);
         return container.Resolve<_SoundInGame>();
@@ -89,7 +74,7 @@ TEST_F(SoundInGameTest, TheSwitchIsReadAtEveryCall) {
 }
 
 TEST_F(SoundInGameTest, AnEmptyClipKeepsItsSourceAndPlaysNothing) {
-    _DataSoundInGame data = SevenClips();
+    _DataSoundInGame data = SevenSoundClips();
     data.completeLevel = nullptr;
     _SoundInGame& sound = MakeSound(data);
     EXPECT_EQ(Sources().size(), 7u);
