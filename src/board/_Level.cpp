@@ -53,6 +53,7 @@ void _Level::Inject(platform::Container& container) {
 }
 
 void _Level::Start() {
+    _uiInGamePlay->set_isLevelWon(false);
     WaitChangeTheme();
     FillCallbacks();
     _firebaseLogEvent->LogEventLevelStart();
@@ -243,6 +244,7 @@ void _Level::SetNumMaxBallInTube(int num) { _playerState->set_numMaxBallInTube(n
 void _Level::CheckCompleteLevel() {
     if (_isLevelWon || !IsEveryTubeDone()) return;
     _isLevelWon = true;
+    _uiInGamePlay->set_isLevelWon(true);
     _sequenceLevelEnd = platform::RunSequence(WaitPlaySoundAndShowPopupComplete());
 }
 

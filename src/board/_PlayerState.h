@@ -34,7 +34,12 @@ public:
     void set_numMaxBallInTube(int value) { _numMaxBallInTube = value; }
     // True while a popup or menu owns the taps: board taps are ignored.
     bool isClickUiInGame() const { return _isClickUiInGame; }
-    void set_isClickUiInGame(bool value) { _isClickUiInGame = value; }
+    void set_isClickUiInGame(bool value) {
+        _isClickUiInGame = value;
+        ++_numSetClickUiInGame;
+    }
+    // Counts the writes of the flag above: a step that set it can tell whether anyone has since.
+    int numSetClickUiInGame() const { return _numSetClickUiInGame; }
     const std::function<void()>& actionCheckCompleteLevel() const { return _actionCheckCompleteLevel; }
     void set_actionCheckCompleteLevel(std::function<void()> action) { _actionCheckCompleteLevel = std::move(action); }
     const std::function<void()>& actionResetLevel() const { return _actionResetLevel; }
@@ -68,6 +73,7 @@ private:
     platform::Handle<_BallFacade> _ballCurrentChoosing;
     int _numMaxBallInTube = 0;
     bool _isClickUiInGame = false;
+    int _numSetClickUiInGame = 0;
     std::function<void()> _actionCheckCompleteLevel;
     std::function<void()> _actionResetLevel;
 };

@@ -109,8 +109,10 @@ void _UiInGamePlay::Invoke(const std::function<void()>& action) {
     if (action) action();
 }
 
+bool _UiInGamePlay::IsAidUsable() const { return !_isLevelWon && !_playerState->isClickUiInGame(); }
+
 void _UiInGamePlay::OnClickBtnUndo() {
-    if (_playerState->ballCurrentChoosing()) return;
+    if (!IsAidUsable() || _playerState->ballCurrentChoosing()) return;
     const int numUndo = _dataInGame->numUndo();
     const bool hasStep = _undoInGamePlay->IsUndo();
     if (numUndo <= 0) {
@@ -134,7 +136,7 @@ void _UiInGamePlay::OnClickBtnUndo() {
 }
 
 void _UiInGamePlay::OnClickBtnAddTube() {
-    if (_isAddedTube) return;
+    if (!IsAidUsable() || _isAddedTube) return;
     _adsManager->ShowVideo([log = _firebaseLogEvent] { log->LogEventAdVideoShow(Pos::GamePlay, Reward::AddTube); }, {},
                            Later(&_UiInGamePlay::ActionAddTube));
 }
@@ -146,9 +148,16 @@ void _UiInGamePlay::ActionAddTube() {
     _firebaseLogEvent->LogEventAdVideoReward(Pos::GamePlay, Reward::AddTube);
 }
 
-void _UiInGamePlay::OnClickBtnSkip() { _adsManager->ShowVideo(Later(&_UiInGamePlay::ActionSkipLevel)); }
+void _UiInGamePlay::OnClickBtnSkip() {
+    if (!IsAidUsable()) return;
+    _adsManager->ShowVideo(Later(&_UiInGamePlay::ActionSkipLevel));
+}
 
-void _UiInGamePlay::ActionSkipLevel() { platform::RunSequence(WaitSkipLevel()); }
+void _UiInGamePlay::ActionSkipLevel() {
+    if (_isLevelWon) return;  // the level was won while the video played
+    _isLevelWon = true;
+    platform::RunSequence(WaitSkipLevel());
+}
 
 platform::Sequence _UiInGamePlay::WaitSkipLevel() {
     _firebaseLogEvent->LogEventCampaignCompleteLevel();
@@ -164,6 +173,7 @@ platform::Sequence _UiInGamePlay::WaitSkipLevel() {
 }
 
 void _UiInGamePlay::OnClickBtnReplay() {
+    if (!IsAidUsable()) return;
     _firebaseLogEvent->set_posShowInter(_FirebaseLogEvent::PosShowInter::RePlay);
     _firebaseLogEvent->LogEventAdVideoImpress(Pos::GamePlay, Reward::AddTube);
     _adsManager->ShowInter(Later(&_UiInGamePlay::ActionRePlayLevelWhenCloseInter),

@@ -86,6 +86,10 @@ public:
     bool isNotViewScreenGamePlay() const { return _isNotViewScreenGamePlay; }
     void set_isNotViewScreenGamePlay(bool value) { _isNotViewScreenGamePlay = value; }
     bool isAddedTube() const { return _isAddedTube; }
+    // True from a win (or a skip's reward) until the next level is set up: the aids ignore taps,
+    // so a won level is neither ended twice nor changed behind its level-complete popup.
+    bool isLevelWon() const { return _isLevelWon; }
+    void set_isLevelWon(bool value) { _isLevelWon = value; }
     int timeViewGamePlay() const { return _timeViewGamePlay; }
     // The flying coins, once their set-up has finished.
     _EffectCoin* effectCoin() const { return _effectCoin.get(); }
@@ -107,6 +111,8 @@ private:
     void SetTextUndo();
     void ShowVideoUndo();
     void SetImageAddTube(bool available);
+    // The aids act only on a level in play, and not while a popup or menu owns the taps.
+    bool IsAidUsable() const;
     void ResetAidsForNewStart(bool resetLevel);
     void ActionReplayLevel();
     void ActionRePlayLevelWhenCloseInter();
@@ -122,6 +128,7 @@ private:
 
     std::unique_ptr<_EffectCoin> _effectCoin;
     bool _isAddedTube = false;
+    bool _isLevelWon = false;
     bool _isNotViewScreenGamePlay = false;
     int _timeViewGamePlay = 0;
     bool _isSetPosEffectCoin = false;

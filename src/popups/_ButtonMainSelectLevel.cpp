@@ -5,7 +5,6 @@
 #include "board/_CreatorLevel.h"
 #include "board/_PlayerState.h"
 #include "board/_UiInGamePlay.h"
-#include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ui/Image.h"
@@ -30,14 +29,13 @@ void _ButtonMainSelectLevel::Inject(platform::Container& container) {
     _uiInGamePlay = container.ResolveLazy<_UiInGamePlay>();
     _creatorLevel = container.ResolveLazy<_CreatorLevel>();
     _playerState = container.ResolveLazy<_PlayerState>();
-    _undoInGamePlay = container.ResolveLazy<_UndoInGamePlay>();
 }
 
 void _ButtonMainSelectLevel::InitIndex(int index, std::function<void()> actionClose) {
     _index = index;
     _actionClose = [this, actionClose = std::move(actionClose)] {
         if (actionClose) actionClose();
-        platform::RunSequence(WaitSetIsClickUi());
+        platform::RunSequence(WaitSetIsClickUi(_playerState->numSetClickUiInGame()));
     };
 }
 
@@ -67,16 +65,16 @@ void _ButtonMainSelectLevel::OnClickBtnSelectLevel() {
         _creatorLevel->CreateLevelTutorial();
     else
         _creatorLevel->CreateLevelInResource2();
-    // The moves and the lifted ball of the level left behind go with it now, not when board taps
-    // come back.
-    _undoInGamePlay->ResetDataUndo();
-    playerState.ResetStatePlayer();
+    // The aids start again for the new level now, not when board taps come back: the moves and
+    // the lifted ball of the level left behind go with it, and what the player does on the new
+    // level in the meantime is kept.
+    _uiInGamePlay->OnClickBtnChooseLevel();
     _uiInGamePlay->SetTextNumLevel(numLevel);
     if (_actionClose) _actionClose();
 }
 
-platform::Sequence _ButtonMainSelectLevel::WaitSetIsClickUi() {
+// Gives the board the taps the pick took, unless a popup has taken or given them since.
+platform::Sequence _ButtonMainSelectLevel::WaitSetIsClickUi(int numSetClickUiAtPick) {
     co_await platform::WaitForSeconds(kDelayClickUiAfterPick);
-    _playerState->set_isClickUiInGame(false);
-    _uiInGamePlay->OnClickBtnChooseLevel();
+    if (_playerState->numSetClickUiInGame() == numSetClickUiAtPick) _playerState->set_isClickUiInGame(false);
 }

@@ -15,7 +15,6 @@ class _CreatorLevel;
 class _DataInGame;
 class _PlayerState;
 class _UiInGamePlay;
-class _UndoInGamePlay;
 struct _SpriteButtonSelectLevel;
 
 // One level button of a level select page. A reached level, once tapped, becomes the current
@@ -42,7 +41,7 @@ public:
     int numLevel() const { return _numLevel; }
 
 private:
-    platform::Sequence WaitSetIsClickUi();
+    platform::Sequence WaitSetIsClickUi(int numSetClickUiAtPick);
 
     platform::Handle<platform::Image> _imageButton;
     platform::Handle<platform::Label> _textNumLevel;
@@ -56,5 +55,4 @@ private:
     platform::Lazy<_UiInGamePlay> _uiInGamePlay;
     platform::Lazy<_CreatorLevel> _creatorLevel;
     platform::Lazy<_PlayerState> _playerState;
-    platform::Lazy<_UndoInGamePlay> _undoInGamePlay;
 };

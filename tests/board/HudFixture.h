@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "popups/_PopupInGame.h"
 
 // A level of the game with its heads-up display on the manual clock. The ads network has
@@ -40,6 +41,12 @@ struct HudScene {
         Find(button).GetComponent<platform::Button>()->Press();
         board.harness.StepFrame();
     }
+    // A tap at the centre of a part as it stands on screen, as the player's finger lands.
+    void TapUi(platform::GameObject& part) {
+        const platform::Rect rect = part.GetComponent<platform::RectTransform>()->ScreenRect();
+        board.harness.TapScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    }
+    void Tap(const char* button) { TapUi(Find(button)); }
     std::string Text(const char* label) { return Find(label).GetComponent<platform::Label>()->plainText(); }
     std::string AddTubeSprite() { return Find("BtnAddTube").GetComponent<platform::Image>()->sprite(); }
 

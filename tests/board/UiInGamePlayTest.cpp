@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "board/HudFixture.h"
+#include "board/LevelProof.h"
+#include "support/FindNamed.h"
 #include "presentation/_EffectCoin.h"
 
 namespace {
@@ -224,4 +226,50 @@ TEST(UiInGamePlayTest, TheCaptionAndTheCoinCounterShowTheLevelAndTheCoins) {
     game.board.dataInGame().set_numCoin(1234);
     game.board.harness.StepFrame();
     EXPECT_EQ(game.Text("TextNumCoin"), "1234");
+}
+
+// Between the win and the level-complete popup the aids ignore taps: no video for nothing, no
+// second level end, and the won board stays as it was.
+TEST(UiInGamePlayTest, TheAidsIgnoreTapsOnceTheLevelIsWon) {
+    for (const char* aid : {"BtnUndo", "BtnAddTube", "BtnSkip", "BtnReplay"}) {
+        SCOPED_TRACE(aid);
+        HudScene game;
+        game.Ready(HudScene::Format::Rewarded);
+        for (const _LevelMove& move : ProofOf(30)) {
+            game.TapTube(game.level->GetTubeWhenHaveTubeAdd(move.from));
+            game.TapTube(game.level->GetTubeWhenHaveTubeAdd(move.to));
+        }
+        game.board.harness.StepSeconds(0.3);
+        ASSERT_TRUE(game.level->isLevelWon());
+        const std::vector<size_t> won = game.BallCounts();
+
+        game.Tap(aid);
+        game.board.harness.StepSeconds(0.3);
+        EXPECT_EQ(game.Shows(), 0);
+        EXPECT_EQ(game.BallCounts(), won);
+        game.board.harness.StepSeconds(1);
+        EXPECT_EQ(game.Events("level_end"), 1);
+        EXPECT_EQ(game.popups().listPopupRequested(), std::vector<_TypePopup>{_TypePopup::LevelComplete});
+    }
+}
+
+// Once the level-complete popup has set up the next level, the aids serve it.
+TEST(UiInGamePlayTest, TheAidsServeTheNextLevelAfterAWin) {
+    HudScene game;
+    for (const _LevelMove& move : ProofOf(30)) {
+        game.TapTube(game.level->GetTubeWhenHaveTubeAdd(move.from));
+        game.TapTube(game.level->GetTubeWhenHaveTubeAdd(move.to));
+    }
+    game.board.harness.StepSeconds(3.5);
+    platform::GameObject* popup = game.popups().FindPopup(_TypePopup::LevelComplete);
+    ASSERT_NE(popup, nullptr);
+    game.TapUi(*FindNamed(*popup, "BtnNextLevel"));
+    game.board.harness.StepSeconds(1);
+    ASSERT_FALSE(popup->activeSelf());
+    ASSERT_FALSE(game.board.playerState().isClickUiInGame());
+    game.board.harness.StepSeconds(3.1);  // any interstitial's reload
+    game.Ready(HudScene::Format::Rewarded);
+    const int shows = game.Shows();
+    game.Tap("BtnAddTube");
+    EXPECT_EQ(game.Shows(), shows + 1);
 }

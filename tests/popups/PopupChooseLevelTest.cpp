@@ -149,15 +149,14 @@ TEST(PopupChooseLevelTest, APickBuildsTheLevelAtOnceWithAFreshUndoStack) {
         EXPECT_EQ(scene.board.playerState().idTubeCurrentChoosing(), -1);
         EXPECT_FALSE(scene.board.container().Resolve<_UndoInGamePlay>().IsUndo());
         EXPECT_TRUE(scene.board.playerState().isClickUiInGame());
+        EXPECT_GT(data.numUndo(), 0) << "the free undos come back with the new level";
 
         scene.board.harness.StepSeconds(1.0);
         EXPECT_FALSE(popup.gameObject().activeSelf());
         EXPECT_EQ(_Tutorial::instance() != nullptr, c.tutorial);
         EXPECT_TRUE(scene.board.playerState().isClickUiInGame()) << "blocked across the closing animation";
-        EXPECT_EQ(data.numUndo(), 0);
         scene.board.harness.StepSeconds(0.6);
         EXPECT_FALSE(scene.board.playerState().isClickUiInGame());
-        EXPECT_GT(data.numUndo(), 0) << "the free undos come back with the board's taps";
     }
 }
 
