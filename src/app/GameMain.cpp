@@ -65,11 +65,6 @@ const CLI::Validator kFolder(
         return MissingValue(text);
     },
     "DIR");
-
-void StartAtLevel(_DataInGame& data, int numLevel) {
-    data.set_numCurrentLevel(numLevel);
-    data.set_isTutorial(numLevel < 3);
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +117,7 @@ int main(int argc, char** argv) {
         GameScene scene(engine);
         scene.Start();
         // Before the first frame, when the level is built.
-        if (startLevel) StartAtLevel(scene.container().Resolve<_DataInGame>(), *startLevel);
+        if (startLevel) scene.container().Resolve<_DataInGame>().StartAtLevel(*startLevel);
         if (!headless) return platform::FrontEnd::RunWindow(engine);
         platform::HeadlessHarness harness(engine);
         harness.StepFrames(frames);

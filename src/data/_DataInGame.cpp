@@ -175,6 +175,15 @@ void _DataInGame::set_levelTut(LevelTut value) {
     _dataLevel._levelTut = value;
     SaveDataLevel();
 }
+void _DataInGame::StartAtLevel(std::int32_t numLevel) {
+    numLevel = std::clamp(numLevel, 0, kLastLevel);
+    _dataLevel.numCurrentLevel = numLevel;
+    _dataLevel.numMaxLevelReach = std::max(_dataLevel.numMaxLevelReach, numLevel);
+    _dataLevel.isTutorial = numLevel < kTutorialLevels;
+    const LevelTut reached = numLevel == 0 ? LevelTut::Begin : numLevel == 1 ? LevelTut::Level1 : LevelTut::End;
+    _dataLevel._levelTut = std::max(_dataLevel._levelTut, reached);
+    SaveDataLevel();
+}
 
 void _DataInGame::set_isSound(bool value) {
     _dataPopupSettings.isSound = value;

@@ -72,6 +72,9 @@ public:
     void set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded);
     LevelTut levelTut() const { return _dataLevel._levelTut; }
     void set_levelTut(LevelTut value);
+    // Starting the game at a chosen level (--level): that level becomes the current one and the
+    // tutorial stage is moved on to at least the stage a player reaching it has, in one save.
+    void StartAtLevel(std::int32_t numLevel);
 
     // Settings record.
     bool isSound() const { return _dataPopupSettings.isSound; }

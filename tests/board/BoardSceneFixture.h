@@ -31,10 +31,7 @@ class BoardScene {
 public:
     explicit BoardScene(std::optional<int> startLevel = std::nullopt) {
         game.Start();
-        if (startLevel) {
-            dataInGame().set_numCurrentLevel(*startLevel);
-            dataInGame().set_isTutorial(*startLevel < 3);
-        }
+        if (startLevel) dataInGame().StartAtLevel(*startLevel);
         harness.StepFrame();
         if (auto* splash = scene().FindObjectOfType<_Splash>()) splash->gameObject().SetActive(false);
     }

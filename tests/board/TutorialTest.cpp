@@ -17,14 +17,11 @@
 #include "support/FindNamed.h"
 
 namespace {
-// A tutorial level on screen with its guide started: a fresh data folder opens on level 0;
-// for levels 1 and 2 the stored stage is the one a player arriving there has.
+// A tutorial level on screen with its guide started: a fresh data folder opens on level 0, or
+// starts at the level given, as the executable's --level does.
 class TutorialScene {
 public:
-    explicit TutorialScene(std::optional<int> level = std::nullopt) : board(level) {
-        if (level && *level >= 1) board.dataInGame().set_levelTut(*level == 1 ? LevelTut::Level1 : LevelTut::End);
-        WaitGuide(level.value_or(0));
-    }
+    explicit TutorialScene(std::optional<int> level = std::nullopt) : board(level) { WaitGuide(level.value_or(0)); }
 
     // The guide of the tutorial level numLevel on screen, with its level laid out.
     bool WaitGuide(int numLevel) {
@@ -195,6 +192,40 @@ TEST(TutorialTest, AFreshPlayerIsLedThroughTheThreeTutorialLevelsToLevelThree) {
     EXPECT_FALSE(levels[0]->listTubeInLevel().empty());
     EXPECT_EQ(scene.analytics().Count("tutorial_complete"), 1);
     EXPECT_EQ(scene.board.dataInGame().levelTut(), LevelTut::End);
+}
+
+// Started at a level on a fresh data folder, the tutorial stage is the one a player arriving
+// there has, and the heads-up display shows from the second lesson on.
+TEST(TutorialTest, StartingAtALevelSetsTheTutorialStageOfThatLevel) {
+    struct Case {
+        int numLevel;
+        LevelTut stage;
+        bool hudShown;
+    };
+    for (const Case& c : {Case{0, LevelTut::Begin, false}, Case{1, LevelTut::Level1, true},
+                          Case{2, LevelTut::End, true}, Case{3, LevelTut::End, true}, Case{40, LevelTut::End, true}}) {
+        SCOPED_TRACE(c.numLevel);
+        BoardScene board(c.numLevel);
+        board.harness.StepFrames(3);
+        EXPECT_EQ(board.dataInGame().levelTut(), c.stage);
+        EXPECT_EQ(board.dataInGame().isTutorial(), c.numLevel < 3);
+        EXPECT_EQ(board.container().Resolve<_UiInGamePlay>().gameObject().activeSelf(), c.hudShown);
+    }
+}
+
+TEST(TutorialTest, StartedAtTheLastLessonThePackLevelsAfterItShowTheHeadsUpDisplay) {
+    TutorialScene scene(2);
+    ASSERT_EQ(scene.tubes().size(), 5u);
+    for (int from : {0, 1, 2, 2, 2, 1, 1, 0, 0, 0, 1, 0}) {
+        scene.Tap(*scene.tubes()[from]);
+        _TubeFacade* pointed = scene.Pointed();
+        ASSERT_NE(pointed, nullptr);
+        scene.Tap(*pointed);
+    }
+    ASSERT_TRUE(scene.WaitPopupComplete());
+    scene.NextLevel();
+    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 3);
+    EXPECT_TRUE(scene.board.container().Resolve<_UiInGamePlay>().gameObject().activeSelf());
 }
 
 // Board {0,1,2,0} {1,2,0,1} {2,0,1,2} {} {}: marks for each lift, before and after the extra tube.
