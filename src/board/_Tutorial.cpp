@@ -170,8 +170,11 @@ std::vector<platform::GameObject*> _Tutorial::statesTube() const {
 
 // ---- the three levels ------------------------------------------------------------------------
 
-// Two tubes: lift tube 1's ball, drop it on tube 0. Only tube 1 takes the first tap, only tube 0
-// the second, so the hand always shows the one tap that moves the lesson on.
+// Two tubes: lift tube 1's ball, drop it on tube 0. On the first run only tube 1 takes the first
+// tap, only tube 0 the second, so the hand always shows the one tap that moves the lesson on.
+// A replay (the tutorial stage is past this lesson) shows the aids, which can move the ball
+// behind the lesson's back (the extra tube drops a lifted ball home): there both tubes keep
+// taking taps, so the lesson stays winnable.
 void _Tutorial::TutorialLevelBegin() {
     _actionsTutBegin.clear();
     _handTutorial = NewHand(true);
@@ -179,13 +182,14 @@ void _Tutorial::TutorialLevelBegin() {
     if (tubes.size() != 2 || !_handTutorial) return;
     SetTextTut(kTextSelectBall);
     ControlHandTut(*_handTutorial, *tubes[1]);
+    const bool guardTaps = _dataInGame->levelTut() == LevelTut::Begin;
     platform::Handle<platform::BoxCollider2D> collider0 = AddColliderTube(*tubes[0], true);
     platform::Handle<platform::BoxCollider2D> collider1 = AddColliderTube(*tubes[1], true);
-    if (collider0) collider0->set_enabled(false);
+    if (collider0 && guardTaps) collider0->set_enabled(false);
 
     platform::Handle<_TubeFacade> tube0 = tubes[0];
-    _actionsTutBegin.push_back([this, collider0, collider1, tube0] {
-        if (collider1) collider1->set_enabled(false);
+    _actionsTutBegin.push_back([this, collider0, collider1, tube0, guardTaps] {
+        if (collider1 && guardTaps) collider1->set_enabled(false);
         if (collider0) collider0->set_enabled(true);
         if (_handTutorial && tube0) ControlHandTut(*_handTutorial, *tube0);
         SetTextTut(kTextMoveBall);

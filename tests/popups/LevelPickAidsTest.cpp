@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "board/HudFixture.h"
+#include "board/_Tutorial.h"
 #include "popups/_ButtonMainSelectLevel.h"
 #include "popups/_ContentMainTabLevel.h"
 #include "platform/engine/ui/ScrollSnap.h"
@@ -14,24 +15,25 @@ namespace {
 // settings, then LEVELS, then a level button of the page on display.
 class LevelPickScene {
 public:
-    LevelPickScene() { game.Ready(HudScene::Format::Rewarded); }
+    explicit LevelPickScene(int numLevel = 30) : game(numLevel) { game.Ready(HudScene::Format::Rewarded); }
 
     platform::GameObject& PopupPart(_TypePopup kind, const char* name) {
         platform::GameObject* popup = game.popups().FindPopup(kind);
         EXPECT_NE(popup, nullptr);
         return *FindNamed(*popup, name);
     }
-    // Picks the first level of the page on display; the popup has closed and the pick's 1.5 s are running.
-    void PickALevel() {
+    // Picks a level of the page on display; the popup has closed and the pick's 1.5 s are running.
+    void PickALevel(int index = 0) {
         game.Tap("BtnSettings");
         game.board.harness.StepSeconds(0.4);
         game.TapUi(PopupPart(_TypePopup::Settings, "BtnLevel"));
         game.board.harness.StepSeconds(1.05);
         auto& popup = *game.popups().FindPopup(_TypePopup::ChooseLevel)->GetComponent<_PopupChooseLevel>();
-        game.TapUi(popup.contentMainTabLevel(popup.scroll()->currentPage())->button(0)->gameObject());
+        game.TapUi(popup.contentMainTabLevel(popup.scroll()->currentPage())->button(index)->gameObject());
         pickedAt = game.board.engine.time().time();
         game.board.harness.StepSeconds(0.35);
-        game.level = game.board.scene().FindObjectOfType<_Level>();
+        // A picked lesson stands beside the hidden pack level, which the game keeps.
+        game.level = _Tutorial::instance() ? _Tutorial::instance()->level() : game.board.scene().FindObjectOfType<_Level>();
     }
     // Settings opened and closed again: the close gives the board its taps back.
     void SettingsRoundTrip() {
@@ -119,4 +121,33 @@ TEST(LevelPickAidsTest, TheAidsIgnoreTapsWhileThePickHoldsTheBoard) {
         EXPECT_EQ(scene.game.Shows(), 0);
         EXPECT_EQ(replays, 0);
     }
+}
+
+// The first lesson replayed from level select, where the aids show: the extra tube drops the
+// lifted ball back into the lesson's first tube, which must still take taps.
+TEST(LevelPickAidsTest, AReplayedFirstLessonStaysWinnableWithTheExtraTube) {
+    LevelPickScene scene(3);
+    scene.PickALevel(0);
+    scene.PastThePicksWait();
+    ASSERT_EQ(scene.game.board.dataInGame().numCurrentLevel(), 0);
+    ASSERT_NE(_Tutorial::instance(), nullptr);
+    ASSERT_EQ(scene.game.tubes().size(), 2u);
+    _TubeFacade& full = *scene.game.tubes()[0];
+    _TubeFacade& single = *scene.game.tubes()[1];
+
+    scene.game.TapTube(single);
+    ASSERT_EQ(scene.game.board.playerState().tubeCurrentChoosing(), &single);
+    scene.game.Tap("BtnAddTube");
+    ASSERT_EQ(scene.game.Shows(), 1);
+    scene.game.Watch();
+    scene.game.board.harness.StepSeconds(1);
+    ASSERT_EQ(scene.game.board.playerState().ballCurrentChoosing(), nullptr) << "the ball went home";
+    ASSERT_EQ(scene.game.tubes().size(), 3u);
+
+    scene.game.TapTube(single);
+    EXPECT_EQ(scene.game.board.playerState().tubeCurrentChoosing(), &single);
+    scene.game.TapTube(full);
+    scene.game.board.harness.StepSeconds(0.5);
+    EXPECT_EQ(full.GetStateTube(), _StateChooseTube::Complete);
+    EXPECT_TRUE(scene.game.level->isLevelWon());
 }
