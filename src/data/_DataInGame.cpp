@@ -124,6 +124,12 @@ void _DataInGame::set_indexThemeTube(std::int32_t value) {
 std::int32_t _DataInGame::indexThemeBackGround() const { return StoredDataTheme().indexThemeBackGround; }
 void _DataInGame::set_indexThemeBackGround(std::int32_t value) {
     _dataTheme.indexThemeBackGround = value;
+    _dataTheme.isChooseBackGround = true;
+    SaveDataTheme();
+}
+bool _DataInGame::isChooseBackGround() const { return StoredDataTheme().isChooseBackGround; }
+void _DataInGame::SetDefaultThemeBackGround(std::int32_t value) {
+    _dataTheme.indexThemeBackGround = value;
     SaveDataTheme();
 }
 

@@ -47,7 +47,11 @@ public:
     std::int32_t indexThemeTube() const;
     void set_indexThemeTube(std::int32_t value);
     std::int32_t indexThemeBackGround() const;
+    // The player's own choice (the shop, a gift): it is kept over the remote default from now on.
     void set_indexThemeBackGround(std::int32_t value);
+    bool isChooseBackGround() const;
+    // The remote default for a player who has never chosen: the choice stays open.
+    void SetDefaultThemeBackGround(std::int32_t value);
 
     // Progress record.
     bool isTutorial() const { return _dataLevel.isTutorial; }

@@ -3,8 +3,9 @@
 #include <vector>
 
 // Saved record of the player's themes: the current ball, tube and background (positions in
-// their catalogues) and the owned ones, in the order they were added. The member values are
-// the first-run values.
+// their catalogues), the owned ones in the order they were added, and whether the player has
+// ever chosen a background (a save from before that member reads as not chosen). The member
+// values are the first-run values.
 struct _DataTheme {
     bool isShowGiftIsBallId8 = false;
     std::int32_t indexThemeBall = 0;
@@ -13,6 +14,7 @@ struct _DataTheme {
     std::vector<std::int32_t> listThemeBallUsed{0};
     std::vector<std::int32_t> listThemeTubeUsed{0};
     std::vector<std::int32_t> listThemeBackGroundUsed{0, 1};
+    bool isChooseBackGround = false;
 
     template <class Visitor>
     void Fields(Visitor& v) {
@@ -23,6 +25,7 @@ struct _DataTheme {
         v.Field("listThemeBallUsed", listThemeBallUsed);
         v.Field("listThemeTubeUsed", listThemeTubeUsed);
         v.Field("listThemeBackGroundUsed", listThemeBackGroundUsed);
+        v.Field("isChooseBackGround", isChooseBackGround);
     }
 
     bool operator==(const _DataTheme&) const = default;

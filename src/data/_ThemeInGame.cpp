@@ -58,13 +58,17 @@ platform::Task<> _ThemeInGame::SetThemeBg() {
     // Never completes when the remote start-up never settles: the background then stays as the
     // scene built it, and the saved one is untouched.
     if (!_fireBaseRemoteConfig) co_return;
-    const std::int32_t index = co_await (*_fireBaseRemoteConfig)->GetValueConfigBgDefault();
-    if (index >= 0 && static_cast<std::size_t>(index) < _themeBackGround.themeBackGround.size()) {
-        _dataInGame->set_indexThemeBackGround(index);
-    } else {
-        platform::Log::Error(platform::Cat("themes: the remote default background ", index, " is not one of the ",
-                                           _themeBackGround.themeBackGround.size(),
-                                           " backgrounds; the saved background stays"));
+    const std::optional<std::int32_t> index = co_await (*_fireBaseRemoteConfig)->GetValueConfigBgDefault();
+    // The remote default is for a player who has never chosen a background, and only when it was
+    // read and names one of the catalogue; otherwise the saved background is shown.
+    if (index && !_dataInGame->isChooseBackGround()) {
+        if (*index >= 0 && static_cast<std::size_t>(*index) < _themeBackGround.themeBackGround.size()) {
+            _dataInGame->SetDefaultThemeBackGround(*index);
+        } else {
+            platform::Log::Error(platform::Cat("themes: the remote default background ", *index, " is not one of the ",
+                                               _themeBackGround.themeBackGround.size(),
+                                               " backgrounds; the saved background stays"));
+        }
     }
     DoChangeThemeBackGround();
 }

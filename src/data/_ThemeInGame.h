@@ -31,8 +31,9 @@ class _FirebaseRemoteConfig;
 // The theme catalogues of balls, tubes and backgrounds, and their application: the current ball
 // and tube themes go to the level through the two callbacks its controller sets, the current
 // background to the screen's background image. At start it copies the themes' gift weights into
-// the catalogues, takes every kind the player owns whole out of the gift draw, and makes the
-// remote default background the current one once the remote configuration has answered.
+// the catalogues, takes every kind the player owns whole out of the gift draw, and once the
+// remote configuration has answered shows the current background: the remote default, for a
+// player who has never chosen one, or the player's own.
 //
 // A theme index is a position in its catalogue. A saved index outside its catalogue is logged
 // and the first theme, which every player owns from the start, is shown instead; the saved

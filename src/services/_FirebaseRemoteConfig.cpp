@@ -110,9 +110,9 @@ platform::Task<_DataFirebaseRemoteConfig> _FirebaseRemoteConfig::GetDataRemoteCo
     co_return data;
 }
 
-platform::Task<std::int32_t> _FirebaseRemoteConfig::GetValueConfigBgDefault() {
+platform::Task<std::optional<std::int32_t>> _FirebaseRemoteConfig::GetValueConfigBgDefault() {
     co_await WaitForSettled();
-    co_return ReadInt32(_KeyRemoteConfig::KEY_SET_BG_DEFAULT).value_or(0);
+    co_return ReadInt32(_KeyRemoteConfig::KEY_SET_BG_DEFAULT);
 }
 
 platform::Task<std::optional<std::string>> _FirebaseRemoteConfig::GetValueConfigVersion() {

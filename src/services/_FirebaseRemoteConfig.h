@@ -32,8 +32,8 @@ public:
 
     // A new record with the five pacing values; all five defaults unless every one parses.
     platform::Task<_DataFirebaseRemoteConfig> GetDataRemoteConfig();
-    // Index of the launch background; 0 when absent or not a number.
-    platform::Task<std::int32_t> GetValueConfigBgDefault();
+    // Index of the default background; none when absent or not a number.
+    platform::Task<std::optional<std::int32_t>> GetValueConfigBgDefault();
     // The latest version code as text; none when absent.
     platform::Task<std::optional<std::string>> GetValueConfigVersion();
 

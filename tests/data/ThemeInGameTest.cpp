@@ -17,6 +17,8 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/save/JsonWriter.h"
+#include "platform/save/SaveFile.h"
 #include "platform/sdk/TestServices.h"
 #include "services/_FirebaseLogEvent.h"
 #include "services/_FirebaseRemoteConfig.h"
@@ -116,25 +118,40 @@ TEST_F(ThemeInGameTest, StartTakesEveryKindOwnedWholeOutOfTheGiftDraw) {
     }
 }
 
-TEST_F(ThemeInGameTest, RemoteDefaultBackGroundIsSavedAndShownWhenItIsInTheCatalogue) {
+// The remote default is for a player who has never chosen a background (a save from before the
+// choice was recorded counts as not chosen), and only when it was read and names a background.
+TEST_F(ThemeInGameTest, RemoteDefaultBackGroundIsSavedAndShownOnlyForAPlayerWhoNeverChose) {
+    enum class Choice { Never, OldSave, Chosen };
     struct Case {
         std::int32_t saved;
+        Choice choice;
         std::optional<std::string> remote;  // none: the value is absent
         std::int32_t savedAfter;
         int shown;
     };
     const Case cases[] = {
-        {5, "3", 3, 3},
-        {5, "0", 0, 0},
-        {5, std::nullopt, 0, 0},  // an unreadable value reads as 0
-        {5, "6", 5, 5},           // one past the last of 6: the saved choice stays and is shown
-        {5, "-1", 5, 5},
-        {12, "40", 12, 0},  // neither is a background: the first one is shown, nothing is saved
+        {5, Choice::Never, "3", 3, 3},
+        {5, Choice::Never, "0", 0, 0},
+        {5, Choice::OldSave, "3", 3, 3},
+        {5, Choice::Never, std::nullopt, 5, 5},  // a value that cannot be read changes nothing
+        {5, Choice::Never, "x", 5, 5},
+        {5, Choice::Never, "6", 5, 5},  // one past the last of 6: the saved background stays and is shown
+        {5, Choice::Never, "-1", 5, 5},
+        {12, Choice::Never, "40", 12, 0},  // neither is a background: the first one is shown, nothing is saved
+        {5, Choice::Chosen, "3", 5, 5},    // the player's own choice is kept
+        {5, Choice::Chosen, std::nullopt, 5, 5},
     };
     for (const Case& c : cases) {
         _DataTheme record;
         record.indexThemeBackGround = c.saved;
+        record.isChooseBackGround = c.choice == Choice::Chosen;
         StoreThemes(record);
+        if (c.choice == Choice::OldSave) {
+            nlohmann::ordered_json json = platform::JsonWriter::ToJson(record);
+            json.erase("isChooseBackGround");
+            platform::SaveFile(folder.path()).SetJson(_KeyDataInGame::KEY_SAVE_DATA_THEME, json);
+            ReloadFromDisk();
+        }
         ThemeLaunch launch(initGame);
         launch.Start();
         EXPECT_EQ(launch.imageBg->sprite(), kDesignerBackGround) << "nothing is applied before the remote answer";
@@ -146,11 +163,14 @@ TEST_F(ThemeInGameTest, RemoteDefaultBackGroundIsSavedAndShownWhenItIsInTheCatal
         const bool logged = platform::Log::RecordedContains("remote default background");
         platform::Log::StopRecording();
 
-        const std::string what = "saved " + std::to_string(c.saved) + ", remote " + c.remote.value_or("absent");
+        const std::string what = "saved " + std::to_string(c.saved) + " choice " +
+                                 std::to_string(static_cast<int>(c.choice)) + ", remote " + c.remote.value_or("absent");
         EXPECT_EQ(SavedThemes().indexThemeBackGround, c.savedAfter) << what;
         EXPECT_EQ(launch.dataInGame.indexThemeBackGround(), c.savedAfter) << what;
         EXPECT_EQ(launch.imageBg->sprite(), TestThemeCatalogue::BackGroundSprite(c.shown)) << what;
-        EXPECT_EQ(logged, c.savedAfter != std::stoi(c.remote.value_or("0"))) << what;
+        EXPECT_EQ(SavedThemes().isChooseBackGround, c.choice == Choice::Chosen) << what;
+        const bool outsideCatalogue = c.remote && c.remote != "x" && c.choice != Choice::Chosen && c.savedAfter != std::stoi(*c.remote);
+        EXPECT_EQ(logged, outsideCatalogue) << what;
     }
 }
 

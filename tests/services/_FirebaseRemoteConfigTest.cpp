@@ -119,15 +119,16 @@ TEST_F(FirebaseRemoteConfigTest, PacingValuesAreTakenAllFiveOrNotAtAll) {
 TEST_F(FirebaseRemoteConfigTest, BackgroundIndexAndVersionFallBackWhenAbsentOrUnreadable) {
     reader().GetValueConfigVersion();
     Settle(Outcome::Success);
-    const std::pair<std::optional<std::string>, int> backgrounds[] = {
-        {std::nullopt, 0}, {"", 0}, {"x", 0}, {" 2 ", 2}, {"-1", -1}};
+    const std::pair<std::optional<std::string>, std::optional<std::int32_t>> backgrounds[] = {
+        {std::nullopt, std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}, {" 2 ", 2}, {"-1", -1}};
     for (const auto& [text, expected] : backgrounds) {
         service().values.clear();
         if (text) service().values["set_background_default"] = *text;
-        std::optional<std::int32_t> index;
+        std::optional<std::optional<std::int32_t>> index;
         Capture(reader().GetValueConfigBgDefault(), index);
         StepFrame();
-        EXPECT_EQ(index, expected) << text.value_or("(none)");
+        ASSERT_TRUE(index) << text.value_or("(none)");
+        EXPECT_EQ(*index, expected) << text.value_or("(none)");
     }
 
     std::optional<std::optional<std::string>> version;
@@ -148,7 +149,7 @@ TEST_F(FirebaseRemoteConfigTest, ManyGettersShareOneStartAndAreReleasedTogetherA
                         {"first_time_show_inter", "3"},   {"rate_show", "4"},
                         {"shop_video_reward_cooldown", "120"}, {"set_background_default", "2"}};
     std::optional<_DataFirebaseRemoteConfig> first, second;
-    std::optional<std::int32_t> background;
+    std::optional<std::optional<std::int32_t>> background;
     Capture(reader().GetDataRemoteConfig(), first);
     Capture(reader().GetDataRemoteConfig(), second);
     Capture(reader().GetValueConfigBgDefault(), background);
