@@ -42,6 +42,11 @@ void AdOverlayDrawList::Append(const AdOverlayState& overlay, const MeasureText&
     CentredText(rewarded ? "Rewarded video" : "Advertisement", h * 0.045f, {w / 2, h * 0.45f}, measure, out);
     const int secondsLeft = static_cast<int>(std::ceil(std::max(0.0, overlay.secondsLeft)));
     CentredText(std::to_string(secondsLeft) + " s", h * 0.035f, {w / 2, h * 0.53f}, measure, out);
+    if (overlay.closeShown) {
+        const Rect close = AdOverlayState::CloseControlRect(w, h);
+        Box(close, {70, 70, 82, 255}, out);
+        CentredText("X", close.height * 0.6f, {close.x + close.width / 2, close.y + close.height / 2}, measure, out);
+    }
 }
 
 }  // namespace platform

@@ -51,6 +51,9 @@ void Input::Dispatch(Scene& scene) {
     if (blocked_) {  // swallowed by whatever covers the game; a drag in progress ends
         pointer_.down = false;
         heldTap_.reset();
+        // The cover may end itself on a tap, and clear its handler with it.
+        for (Vec2 tap : taps)
+            if (std::function<void(Vec2)> onTap = onBlockedTap_) onTap(tap);
         return;
     }
     for (const PointerEvent& event : events) Apply(scene, event);

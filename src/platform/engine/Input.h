@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,9 +36,13 @@ public:
     bool multiTouchEnabled() const { return multiTouchEnabled_; }
     void set_multiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
-    // While blocked (a full-screen ad covers the game) taps are swallowed, not delivered.
+    // While blocked (a full-screen ad covers the game) taps are swallowed, not delivered; the
+    // cover hears them through onBlockedTap (its close control), if it gave one.
     bool blocked() const { return blocked_; }
-    void set_blocked(bool blocked) { blocked_ = blocked; }
+    void set_blocked(bool blocked, std::function<void(Vec2)> onBlockedTap = {}) {
+        blocked_ = blocked;
+        onBlockedTap_ = blocked ? std::move(onBlockedTap) : nullptr;
+    }
 
 private:
     // Applies one pointer event; a held tap is delivered or dropped on the release.
@@ -50,6 +55,7 @@ private:
     float pressTravel_ = 0;  // farthest the held pointer has been from its press
     bool multiTouchEnabled_ = true;
     bool blocked_ = false;
+    std::function<void(Vec2)> onBlockedTap_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/sdk/AdFormat.h"
 
 namespace platform {
@@ -12,7 +14,15 @@ struct AdOverlayState {
     AdFormat format = AdFormat::Interstitial;
     std::string unitId;
     double secondsLeft = 0;  // until the shown ad ends on its own
+    bool closeShown = false;  // the close control, which comes a moment after the ad
     bool bannerVisible = false;
+
+    // Where the close control stands on a screen of that size: a square in the top right corner.
+    static Rect CloseControlRect(float screenWidth, float screenHeight) {
+        const float side = std::max(screenWidth, screenHeight) * 0.06f;
+        const float margin = side * 0.4f;
+        return {screenWidth - margin - side, margin, side, side};
+    }
 };
 
 }  // namespace platform

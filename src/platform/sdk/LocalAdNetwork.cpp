@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 
 namespace platform {
 
@@ -93,6 +94,7 @@ AdOverlayState LocalAdNetwork::overlay() const {
         state.unitId = shown_->unitId;
         double elapsed = engine_.time().unscaledTime() - shown_->startedAt;
         state.secondsLeft = std::max(0.0, options_.fullScreenSeconds - elapsed);
+        state.closeShown = IsCloseShown();
     }
     std::lock_guard lock(mutex_);
     state.bannerVisible = std::any_of(ads_.begin(), ads_.end(), [](const auto& entry) {
@@ -104,6 +106,17 @@ AdOverlayState LocalAdNetwork::overlay() const {
 
 void LocalAdNetwork::CloseShownAd() {
     if (shown_) EndOverlay(false);
+}
+
+bool LocalAdNetwork::IsCloseShown() const {
+    return shown_ && engine_.time().unscaledTime() - shown_->startedAt >= kSecondsUntilClose;
+}
+
+// A tap on the close control, once it shows, closes the ad early; the rest of the cover swallows it.
+void LocalAdNetwork::OnTapWhileShown(Vec2 tap) {
+    const Rect close = AdOverlayState::CloseControlRect(static_cast<float>(Screen::width()),
+                                                        static_cast<float>(Screen::height()));
+    if (IsCloseShown() && close.Contains(tap)) CloseShownAd();
 }
 
 bool LocalAdNetwork::DrawFill() {
@@ -125,7 +138,9 @@ void LocalAdNetwork::BeginOverlay(AdId ad, const Ad& shown) {
     Time& time = engine_.time();
     shown_ = ShownAd{ad, shown.format, shown.unitId, time.unscaledTime(), time.timeScale()};
     time.set_timeScale(0);
-    engine_.input().set_blocked(true);
+    engine_.input().set_blocked(true, [this, alive = std::weak_ptr<int>(alive_)](Vec2 tap) {
+        if (!alive.expired()) OnTapWhileShown(tap);
+    });
     Log::Info(Cat("ads: ", AdFormatName(shown.format), " ", shown.unitId, " on screen"));
     Deliver(ad, AdEvent::Type::Opened);
     WatchOverlay();

@@ -17,7 +17,8 @@ class Engine;
 // Desktop ads network. A load answers after a latency, filled or not by a seeded draw, so a
 // run is repeatable. A shown interstitial or rewarded ad covers the game as on a phone: taps
 // are swallowed and the time scale is 0 until it ends, after a few seconds of unscaled time
-// or when the player closes it; a rewarded ad grants its reward only when it ran to its end.
+// or when the player taps its close control, which shows kSecondsUntilClose after it began;
+// a rewarded ad grants its reward only when it ran to its end.
 // Events reach the listeners on the network's worker thread.
 class LocalAdNetwork : public AdNetworkPort {
 public:
@@ -41,6 +42,8 @@ public:
     void Hide(AdId ad) override;
     void Destroy(AdId ad) override;
     AdOverlayState overlay() const override;
+
+    static constexpr double kSecondsUntilClose = 1.0;  // unscaled
 
     // The player closes the shown full-screen ad before it ended: no reward.
     void CloseShownAd();
@@ -68,6 +71,8 @@ private:
     void BeginOverlay(AdId ad, const Ad& shown);
     void WatchOverlay();
     void EndOverlay(bool ranToEnd);
+    bool IsCloseShown() const;
+    void OnTapWhileShown(Vec2 tap);
     // Hands an event to the ad's listener on the worker thread, unless the ad is destroyed by then.
     void Deliver(AdId ad, AdEvent::Type type, std::string message = {});
     void DeliverNow(AdId ad, AdEvent::Type type, const std::string& message);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StepUntil.h"
+#include "platform/engine/Screen.h"
 #include "platform/sdk/LocalAdNetwork.h"
 
 using namespace platform;
@@ -197,4 +198,33 @@ TEST_F(LocalAdNetworkTest, GoingAwayWhileAnAdIsShownGivesTheGameBack) {
     EXPECT_EQ(engine.time().timeScale(), 1);
     EXPECT_FALSE(engine.input().blocked());
     engine.Step(5);  // the queued overlay check must not touch the gone network
+}
+
+TEST_F(LocalAdNetworkTest, TheCloseControlComesAMomentAfterTheAdAndATapOnItEndsItWithoutReward) {
+    LocalAdNetwork ads(engine, Instant());
+    auto ad = LoadAndWait(ads, AdFormat::Rewarded);
+    ads.Show(ad);
+    const Rect close = AdOverlayState::CloseControlRect(static_cast<float>(Screen::width()),
+                                                        static_cast<float>(Screen::height()));
+    const Vec2 onClose{close.x + close.width / 2, close.y + close.height / 2};
+    EXPECT_FALSE(ads.overlay().closeShown);
+    engine.input().QueueTap(onClose);
+    engine.Step(0.5f);
+    EXPECT_TRUE(ads.overlay().fullScreenShown) << "no close control yet";
+    EXPECT_FALSE(ads.overlay().closeShown);
+
+    engine.Step(static_cast<float>(LocalAdNetwork::kSecondsUntilClose) - 0.5f);
+    EXPECT_TRUE(ads.overlay().closeShown);
+    engine.input().QueueTap({Screen::width() / 2.0f, Screen::height() / 2.0f});
+    engine.Step(0);
+    EXPECT_TRUE(ads.overlay().fullScreenShown) << "the rest of the cover swallows taps";
+    engine.input().QueueTap(onClose);
+    engine.Step(0);
+    EXPECT_FALSE(ads.overlay().fullScreenShown);
+    EXPECT_FALSE(engine.input().blocked());
+    EXPECT_EQ(engine.time().timeScale(), 1);
+
+    ASSERT_TRUE(StepUntil(engine, [&] { return log.TypesOf(ad).size() == 3; }));
+    for (int i = 0; i < 5; ++i) engine.Step(1);  // nothing late either
+    EXPECT_EQ(log.TypesOf(ad), (std::vector{Type::Loaded, Type::Opened, Type::Closed}));
 }
