@@ -20,6 +20,7 @@
 #include "startup/GameScene.h"
 #include "startup/_Splash.h"
 #include "support/FindNamed.h"
+#include "support/UseDataFolder.h"
 
 using Status = platform::RemoteConfigPort::DependencyStatus;
 using Outcome = platform::RemoteConfigPort::FetchOutcome;
@@ -30,7 +31,7 @@ namespace {
 class Launch {
 public:
     Launch(const std::filesystem::path& folder, const std::optional<std::string>& remoteBackGround)
-        : previousFolder_(Open(folder)) {
+        : previousFolder_(UseDataFolder(folder)) {
         game.Start();
         data().StartAtLevel(30);
         harness.StepFrame();
@@ -68,12 +69,6 @@ public:
     }
 
 private:
-    static std::filesystem::path Open(const std::filesystem::path& folder) {
-        const std::filesystem::path previous = platform::DataFolder::Current();
-        platform::DataFolder::Use(folder);
-        platform::SaveFile::Default().Open(folder / platform::SaveFile::kFileName);
-        return previous;
-    }
     std::filesystem::path previousFolder_;
 
 public:

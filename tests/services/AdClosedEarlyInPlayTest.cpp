@@ -20,6 +20,7 @@
 #include "startup/GameScene.h"
 #include "startup/_Splash.h"
 #include "support/FindNamed.h"
+#include "support/UseDataFolder.h"
 
 using namespace std::chrono_literals;
 
@@ -28,7 +29,7 @@ namespace {
 // worker thread, on the manual clock.
 class GameOverLocalAds {
 public:
-    GameOverLocalAds() : previousFolder_(Open(folder.path())) {
+    GameOverLocalAds() : previousFolder_(UseDataFolder(folder.path())) {
         game.Start();
         game.container().Resolve<_DataInGame>().StartAtLevel(30);
         harness.StepFrame();
@@ -61,12 +62,6 @@ public:
     TempFolder folder;
 
 private:
-    static std::filesystem::path Open(const std::filesystem::path& path) {
-        const std::filesystem::path previous = platform::DataFolder::Current();
-        platform::DataFolder::Use(path);
-        platform::SaveFile::Default().Open(path / platform::SaveFile::kFileName);
-        return previous;
-    }
     std::filesystem::path previousFolder_;
 
 public:
