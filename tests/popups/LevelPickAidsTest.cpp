@@ -43,10 +43,8 @@ public:
         game.board.harness.StepSeconds(0.35);
     }
     // Steps on until the pick's delayed step has run.
-    void PastThePicksWait() {
-        const double since = game.board.engine.time().time() - pickedAt;
-        game.board.harness.StepSeconds(_ButtonMainSelectLevel::kDelayClickUiAfterPick - since + 0.2);
-    }
+    void PastThePicksWait() { game.board.harness.StepSeconds(_ButtonMainSelectLevel::kDelayClickUiAfterPick - Since() + 0.2); }
+    // Game seconds since the pick.
     double Since() { return game.board.engine.time().time() - pickedAt; }
 
     HudScene game;
