@@ -1,9 +1,11 @@
 #include "popups/_PopupChooseLevel.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/_PlayerState.h"
 #include "data/_DataInGame.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/ScrollSnap.h"
@@ -38,6 +40,7 @@ void _PopupChooseLevel::Awake() {
 void _PopupChooseLevel::OnEnable() {
     if (_panelLoading) _panelLoading->SetActive(false);
     _isSlide = false;
+    _pressRelease.Forget();
     _isClickBtn = false;
     const int perPage = _spriteButtonSelect ? _spriteButtonSelect->numButtonInTab : _ContentMainTabLevel::_NUM_BUTTON_IN_TAB;
     _numPageCurrent = _dataInGame->numMaxLevelReach() / perPage;
@@ -84,6 +87,21 @@ void _PopupChooseLevel::ChangePage(int step) {
         _scroll->NextPage();
     else
         _scroll->PreviousPage();
+}
+
+void _PopupChooseLevel::Update() {
+    if (!_isSlide) return;
+    if (_pressRelease.Read(platform::Engine::Current().input().pointer(), _posDown, _posUp)) CheckActionSlide();
+}
+
+// A swipe to the left shows the next page, one to the right the previous one, within the limits.
+void _PopupChooseLevel::CheckActionSlide() {
+    if (std::abs(_posDown.x - _posUp.x) < _LIMIT_SLIDE_X) return;
+    if (_posDown.x > _posUp.x) {
+        if (_numPageCurrent < _LIMIT_MAX_NUM_PAGE) ChangePage(1);
+    } else if (_numPageCurrent > _LIMIT_MIN_NUM_PAGE) {
+        ChangePage(-1);
+    }
 }
 
 void _PopupChooseLevel::OnClickBtnLeftPage() {

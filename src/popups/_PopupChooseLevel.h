@@ -2,7 +2,9 @@
 #include <array>
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/PressReleaseReader.h"
 #include "platform/tasks/Sequence.h"
 #include "popups/_BasePopup.h"
 
@@ -15,11 +17,13 @@ class _ContentMainTabLevel;
 struct _SpriteButtonSelectLevel;
 
 // Level select: the levels in pages of 20 buttons, opening on the page of the highest level
-// reached. The arrows turn the pages (after the first second of an opening);
-// the paged control holds two page objects that both show the current page and snaps from one
-// to the other. A reached level, once picked, is built at once behind the closing popup.
+// reached. The arrows and a horizontal swipe of _LIMIT_SLIDE_X screen pixels or more turn the
+// pages (after the first second of an opening; a swipe to the left shows the next page); the paged
+// control holds two page objects that both show the current page and snaps from one to the other.
+// A reached level, once picked, is built at once behind the closing popup.
 class _PopupChooseLevel : public _BasePopup {
 public:
+    static constexpr float _LIMIT_SLIDE_X = 300.0f;
     static constexpr int _LIMIT_MAX_NUM_PAGE = 50;
     static constexpr int _LIMIT_MIN_NUM_PAGE = 0;
     static constexpr const char* _TEXT_LEVEL = "LEVEL<size=150%> ";
@@ -43,6 +47,8 @@ public:
     _ContentMainTabLevel* contentMainTabLevel(int index) const { return _contentMainTabLevel[static_cast<size_t>(index)].get(); }
     platform::ScrollSnap* scroll() const { return _scroll.get(); }
 
+    void Update() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -51,6 +57,7 @@ private:
     void UpdateTextNumPage();
     void SetListStateButton();
     void ChangePage(int step);
+    void CheckActionSlide();
     platform::Sequence WaitSetListOnAble();
 
     platform::Handle<platform::Label> _textLevelCurrent;
@@ -59,6 +66,10 @@ private:
     std::array<platform::Handle<_ContentMainTabLevel>, 2> _contentMainTabLevel;
     const _SpriteButtonSelectLevel* _spriteButtonSelect = nullptr;
     platform::Handle<platform::GameObject> _panelLoading;
+    platform::Vec2 _posDown;
+    platform::Vec2 _posUp;
+    // Only a press seen while paging is accepted makes a swipe with its release.
+    platform::PressReleaseReader _pressRelease;
     int _numPageCurrent = 0;
     bool _isTabTwo = false;
     bool _isSlide = false;

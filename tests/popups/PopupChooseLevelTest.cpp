@@ -9,6 +9,7 @@
 #include "board/_UndoInGamePlay.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollSnap.h"
 #include "popups/_ButtonMainSelectLevel.h"
 #include "popups/_ContentMainTabLevel.h"
@@ -183,4 +184,84 @@ TEST(PopupChooseLevelTest, ClosedQuicklyItDoesNotTakeTheBoardsTapsAgain) {
     EXPECT_FALSE(popup.gameObject().activeSelf());
     EXPECT_FALSE(scene.board.playerState().isClickUiInGame());
     EXPECT_FALSE(popup.isSlide());
+}
+
+namespace {
+platform::Vec2 CentreOf(const _ButtonMainSelectLevel& button) {
+    const platform::Rect rect = button.GetComponent<platform::RectTransform>()->ScreenRect();
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+}  // namespace
+
+// A horizontal swipe of 300 screen pixels or more turns one page (to the left: the next one); a
+// shorter drag turns none. Neither picks the level the swipe started on.
+TEST(PopupChooseLevelTest, ASwipeOf300PixelsTurnsOnePageAndPicksNothing) {
+    struct Case {
+        const char* what;
+        float dx;
+        int index;  // the button it starts on, of the shown page 2
+        int page;
+    };
+    const Case cases[] = {
+        {"to the left: the next page", -320, 3, 3},
+        {"exactly 300 to the left", -300, 3, 3},
+        {"to the right: the previous page", 320, 0, 1},
+        {"299 to the left", -299, 3, 2},
+        {"a short drag to the right", 200, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseLevelScene scene(45);
+        _PopupChooseLevel& popup = scene.Open();
+        const platform::Vec2 from = CentreOf(*ChooseLevelScene::Shown(popup).button(c.index));
+        scene.board.harness.DragScreen(from, from + platform::Vec2{c.dx, 0}, 6);
+        scene.board.harness.StepSeconds(0.5);
+        EXPECT_EQ(popup.numPageCurrent(), c.page);
+        EXPECT_EQ(ChooseLevelScene::PageLabel(popup), std::to_string(c.page + 1) + "/50");
+        EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 45) << "no level was picked";
+        EXPECT_TRUE(popup.gameObject().activeSelf());
+    }
+}
+
+TEST(PopupChooseLevelTest, NoSwipeCountsBeforePagingOpensNorOneWhosePressCameBefore) {
+    ChooseLevelScene scene(45);
+    platform::HeadlessHarness& harness = scene.board.harness;
+    _PopupChooseLevel& popup = scene.Open(0.5);
+    const platform::Vec2 right = CentreOf(*ChooseLevelScene::Shown(popup).button(3));
+    const platform::Vec2 left = right - platform::Vec2{320, 0};
+    harness.DragScreen(right, left, 4);
+    EXPECT_EQ(popup.numPageCurrent(), 2) << "in the first second";
+    harness.StepSeconds(0.6);
+    harness.DragScreen(right, left, 4);
+    EXPECT_EQ(popup.numPageCurrent(), 3);
+
+    // Reopened, a press in the first second released after it is no swipe, however far the last
+    // swipe of the popup started from where this one ends.
+    popup.OnClickBtnClose();
+    harness.StepSeconds(1);
+    _PopupChooseLevel& again = scene.Open(0.5);
+    const platform::Rect caption =
+        FindNamed(again.gameObject(), "TextLevelCurrent")->GetComponent<platform::RectTransform>()->ScreenRect();
+    const platform::Vec2 onNoButton{left.x, caption.y + caption.height / 2};
+    harness.PressScreen(onNoButton);
+    harness.StepSeconds(0.6);
+    harness.ReleaseScreen(onNoButton);
+    EXPECT_EQ(again.numPageCurrent(), 2);
+}
+
+// A cell picks its level when the press on it is released over it; held, dragged (even within
+// the cell) or slid off it before the release, it picks nothing.
+TEST(PopupChooseLevelTest, ACellPicksItsLevelOnTheReleaseOverIt) {
+    ChooseLevelScene scene(45);
+    platform::HeadlessHarness& harness = scene.board.harness;
+    _PopupChooseLevel& popup = scene.Open();
+    const platform::Vec2 first = CentreOf(*ChooseLevelScene::Shown(popup).button(0));  // level 41
+    const platform::Vec2 second = CentreOf(*ChooseLevelScene::Shown(popup).button(1));
+    harness.DragScreen(first, second, 3);
+    harness.DragScreen(first, first + platform::Vec2{20, 0}, 3);
+    harness.PressScreen(first);
+    harness.StepSeconds(0.5);
+    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 45) << "held";
+    harness.ReleaseScreen(first);
+    EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 40);
 }

@@ -68,11 +68,12 @@ struct CompleteLevelPlay {
         Win();
         scene.harness.StepSeconds(1.02);
     }
-    // A tap at the centre of the part as it stands on screen now.
-    void TapUi(const std::string& name) {
+    // The centre of the part as it stands on screen now, and a tap there.
+    platform::Vec2 CentreOf(const std::string& name) {
         const platform::Rect rect = Part(name)->GetComponent<platform::RectTransform>()->ScreenRect();
-        scene.harness.TapScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        return {rect.x + rect.width / 2, rect.y + rect.height / 2};
     }
+    void TapUi(const std::string& name) { scene.harness.TapScreen(CentreOf(name)); }
     void TapNext() { TapUi("BtnNextLevel"); }
     void TapFreeGift() { TapUi("BtnFreeGift"); }
     int Events(const std::string& name) const { return scene.services.analytics.Count(name); }

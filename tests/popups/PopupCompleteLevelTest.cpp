@@ -83,6 +83,31 @@ TEST(PopupCompleteLevelTest, ReplayedLevelsShowAndCreditHalfBelowTheHighestReach
     }
 }
 
+TEST(PopupCompleteLevelTest, NextSlidOffBeforeTheReleaseDoesNothing) {
+    CompleteLevelPlay play(5);
+    play.WinAndOpen();
+    play.scene.harness.StepSeconds(kD + 1.5);
+    const platform::Vec2 on = play.CentreOf("BtnNextLevel");
+    const platform::Vec2 below = on + platform::Vec2{0, 120};  // off the button, on no other
+    const int levelStarts = play.Events("level_start");
+    const int earns = play.Events("economy_earn");
+    play.scene.harness.PressScreen(on);
+    play.scene.harness.StepSeconds(kD + 0.1);
+    EXPECT_TRUE(play.IsOpen()) << "held";
+    play.scene.harness.MoveScreen(below);
+    play.scene.harness.ReleaseScreen(below);
+    play.scene.harness.StepSeconds(kD + 0.1);
+    EXPECT_TRUE(play.IsOpen());
+    EXPECT_EQ(play.Events("level_start"), levelStarts);
+    EXPECT_EQ(play.Events("economy_earn"), earns);
+
+    play.scene.harness.PressScreen(on);
+    play.scene.harness.ReleaseScreen(on);
+    play.scene.harness.StepSeconds(kD + 0.1);
+    EXPECT_FALSE(play.IsOpen());
+    EXPECT_EQ(play.Events("level_start"), levelStarts + 1);
+}
+
 TEST(PopupCompleteLevelTest, TwoQuickTapsOnNextCloseOnceAndCreditOnce) {
     CompleteLevelPlay play(5);
     play.WinAndOpen();

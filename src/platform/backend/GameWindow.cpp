@@ -7,7 +7,6 @@
 #include "platform/backend/PngCodec.h"
 #include "platform/backend/SceneDrawList.h"
 #include "platform/backend/PointerTranslator.h"
-#include "platform/backend/TapTranslator.h"
 #include "platform/backend/TextPainter.h"
 #include "platform/backend/TextureCache.h"
 #include "platform/core/Log.h"
@@ -97,7 +96,6 @@ bool GameWindow::PumpEvents(Input& input) {
         SDL_GetWindowSize(window_, &ww, &wh);
         const Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
         const Vec2 outputSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-        if (auto tap = TapTranslator::TapOf(event, windowSize, outputSize)) input.QueueTap(*tap);
         if (auto pointer = PointerTranslator::PointerOf(event, windowSize, outputSize)) input.QueuePointer(*pointer);
     }
     return open;

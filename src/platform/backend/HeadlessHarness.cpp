@@ -38,10 +38,18 @@ void HeadlessHarness::TapWorld(Vec3 worldPoint) {
 
 void HeadlessHarness::TapObject(const GameObject& object) { TapWorld(object.transform().position()); }
 
+void HeadlessHarness::Send(PointerEvent::Kind kind, Vec2 screenPoint) {
+    engine_.input().QueuePointer({kind, screenPoint});
+    StepFrame();
+}
+
+void HeadlessHarness::PressScreen(Vec2 screenPoint) { Send(PointerEvent::Kind::Down, screenPoint); }
+void HeadlessHarness::MoveScreen(Vec2 screenPoint) { Send(PointerEvent::Kind::Move, screenPoint); }
+void HeadlessHarness::ReleaseScreen(Vec2 screenPoint) { Send(PointerEvent::Kind::Up, screenPoint); }
+
 void HeadlessHarness::DragScreen(Vec2 from, Vec2 to, int frames) {
     Input& input = engine_.input();
     input.QueuePointer({PointerEvent::Kind::Down, from});
-    input.QueueTap(from);  // a press is a tap too, as the window reports it
     StepFrame();
     frames = frames < 1 ? 1 : frames;
     for (int i = 1; i <= frames; ++i) {

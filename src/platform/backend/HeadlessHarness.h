@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
+#include "platform/engine/PointerEvent.h"
 
 namespace platform {
 
@@ -18,10 +19,15 @@ public:
     // Whole frames until at least `seconds` of unscaled time have passed.
     void StepSeconds(double seconds);
 
-    // A tap is delivered in the input step of the next frame, which these run.
+    // Pointer events are delivered in the input step of the next frame, which these run. A tap is
+    // a press and a release at one point, in one frame.
     void TapScreen(Vec2 screenPoint);
     void TapWorld(Vec3 worldPoint);  // through the main camera
     void TapObject(const GameObject& object);  // at its world position
+    // One pointer event per frame: a press held down, a move of the held pointer, its release.
+    void PressScreen(Vec2 screenPoint);
+    void MoveScreen(Vec2 screenPoint);
+    void ReleaseScreen(Vec2 screenPoint);
     // A press at from, moved in equal steps over the given frames (at least 1) to to, and
     // released there in the last one, as a mouse drag delivers it.
     void DragScreen(Vec2 from, Vec2 to, int frames);
@@ -29,6 +35,8 @@ public:
     void WheelScreen(Vec2 screenPoint, float notches);
 
 private:
+    void Send(PointerEvent::Kind kind, Vec2 screenPoint);
+
     Engine& engine_;
     float frameSeconds_;
 };

@@ -52,13 +52,13 @@ std::optional<DrawCommand> PlaceInRect(const RectTransform& rt, Rect local, Colo
 void AppendImage(const Image& image, const RectTransform& rt, float alpha, std::vector<DrawCommand>& out) {
     const Rect full = rt.rect();
     const Rect drawn = image.DrawnLocalRect();
-    auto c = PlaceInRect(rt, drawn, Faded(image.color(), alpha));
+    auto c = PlaceInRect(rt, drawn, Faded(image.shownColor(), alpha));
     if (!c) return;
-    if (image.sprite().empty()) {
+    if (image.shownSprite().empty()) {
         c->kind = DrawCommand::Kind::Fill;  // an image without a sprite is a plain coloured box
     } else {
         c->kind = DrawCommand::Kind::Image;
-        c->image = image.sprite();
+        c->image = image.shownSprite();
         if (full.width > 0 && full.height > 0) {
             c->u0 = (drawn.x - full.x) / full.width;
             c->u1 = (drawn.x + drawn.width - full.x) / full.width;

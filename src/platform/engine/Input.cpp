@@ -26,8 +26,7 @@ void SendTap(GameObject& object) {
     }
 }
 
-void DeliverTap(Scene& scene, Vec2 screenPoint) {
-    if (DispatchUiTap(scene, screenPoint)) return;
+void DeliverWorldTap(Scene& scene, Vec2 screenPoint) {
     const Camera* camera = Camera::main(scene);
     if (!camera) return;
     const Vec2 worldPoint = camera->ScreenToWorldPoint(screenPoint).xy();
@@ -36,34 +35,40 @@ void DeliverTap(Scene& scene, Vec2 screenPoint) {
 
 }  // namespace
 
-// Taps queued by handlers while this runs wait for the next frame. With multi-touch off the
-// first tap of the frame is the one touch delivered; the others are dropped, as a device
-// ignores further fingers. The pointer events of the frame are applied first, so a press and
-// its release in one frame make a tap at once.
+void Input::QueueTap(Vec2 screenPoint) {
+    pointerEvents_.push_back({PointerEvent::Kind::Down, screenPoint});
+    pointerEvents_.push_back({PointerEvent::Kind::Up, screenPoint});
+}
+
+// Events queued by handlers while this runs wait for the next frame. With multi-touch off the
+// first press of the frame is the one touch delivered; a later press in the frame is dropped with
+// what follows it up to its release, as a device ignores further fingers.
 void Input::Dispatch(Scene& scene) {
-    std::vector<Vec2> taps;
-    taps.swap(pending_);
     std::vector<PointerEvent> events;
     events.swap(pointerEvents_);
     pointer_.pressedThisFrame = pointer_.releasedThisFrame = false;
     pointer_.delta = {};
     pointer_.wheel = 0;
-    if (blocked_) {  // swallowed by whatever covers the game; a drag in progress ends
+    if (blocked_) {  // swallowed by whatever covers the game; a press or drag in progress ends
         pointer_.down = false;
-        heldTap_.reset();
-        // The cover may end itself on a tap, and clear its handler with it.
-        for (Vec2 tap : taps)
-            if (std::function<void(Vec2)> onTap = onBlockedTap_) onTap(tap);
+        heldButton_.LetGo();
+        // The cover may end itself on a release, and clear its handler with it.
+        for (const PointerEvent& event : events)
+            if (std::function<void(Vec2)> onTap = onBlockedTap_; onTap && event.kind == PointerEvent::Kind::Up)
+                onTap(event.position);
         return;
     }
-    for (const PointerEvent& event : events) Apply(scene, event);
-    if (!multiTouchEnabled_ && taps.size() > 1) taps.resize(1);
-    for (Vec2 tap : taps) {
-        if (pointer_.down && ScrollRect::DragTargetAt(scene, tap)) {
-            heldTap_ = tap;
+    bool pressed = false, dropping = false;
+    for (const PointerEvent& event : events) {
+        if (!multiTouchEnabled_ && event.kind == PointerEvent::Kind::Down) {
+            dropping = pressed;
+            pressed = true;
+        }
+        if (dropping) {
+            dropping = event.kind != PointerEvent::Kind::Up;
             continue;
         }
-        DeliverTap(scene, tap);
+        Apply(scene, event);
     }
 }
 
@@ -73,28 +78,42 @@ void Input::Apply(Scene& scene, const PointerEvent& event) {
             pointer_.down = pointer_.pressedThisFrame = true;
             pointer_.pressPosition = event.position;
             pressTravel_ = 0;
-            heldTap_.reset();
+            Press(scene, event.position);
             break;
         case PointerEvent::Kind::Move:
-            if (pointer_.down) {
-                pointer_.delta = pointer_.delta + (event.position - pointer_.position);
-                pressTravel_ = std::max(pressTravel_, (event.position - pointer_.pressPosition).Length());
-            }
+            if (!pointer_.down) break;
+            pointer_.delta = pointer_.delta + (event.position - pointer_.position);
+            Travel(event.position);
+            heldButton_.MoveTo(scene, event.position);
             break;
         case PointerEvent::Kind::Up:
             if (!pointer_.down) break;
             pointer_.delta = pointer_.delta + (event.position - pointer_.position);
-            pressTravel_ = std::max(pressTravel_, (event.position - pointer_.pressPosition).Length());
             pointer_.down = false;
             pointer_.releasedThisFrame = true;
-            if (heldTap_ && pressTravel_ <= kTapSlop) DeliverTap(scene, *heldTap_);
-            heldTap_.reset();
+            Travel(event.position);
+            heldButton_.Release(scene, event.position);
             break;
         case PointerEvent::Kind::Wheel:
             pointer_.wheel += event.wheel;
             break;
     }
     pointer_.position = event.position;
+}
+
+void Input::Press(Scene& scene, Vec2 screenPoint) {
+    const UiHit hit = UiHitAt(scene, screenPoint);
+    heldButton_.LetGo();
+    pressInScrollView_ = hit && ScrollRect::ViewAt(scene, screenPoint);
+    if (hit)
+        heldButton_.Press(hit.button);
+    else
+        DeliverWorldTap(scene, screenPoint);
+}
+
+void Input::Travel(Vec2 screenPoint) {
+    pressTravel_ = std::max(pressTravel_, (screenPoint - pointer_.pressPosition).Length());
+    if (pressInScrollView_ && pressTravel_ > kTapSlop) heldButton_.LetGo();
 }
 
 }  // namespace platform

@@ -1,20 +1,20 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/engine/PointerEvent.h"
+#include "platform/engine/ui/HeldButton.h"
 
 namespace platform {
 
 class Scene;
 
-// Taps and pointer events queued by the backend (or a test) and handled at the start of the
-// next frame. The pointer's state for the frame (held, pressed or released in it, moved, wheel
-// turned) is read by scroll views. A tap that lands in a scroll view the player can drag waits
-// for the pointer's release while the pointer is held, and is dropped when the pointer travelled
-// further than kTapSlop in between: it was a drag of the list, not a tap on what lies in it.
+// Pointer events queued by the backend (or a test) and handled, in order, at the start of the
+// next frame. A press on UI holds the button there down (see HeldButton), which the release over
+// it clicks; a press on no UI is a tap on the world, delivered at once. A press in a scroll view
+// that travels further than kTapSlop is a drag of the view and clicks nothing. The pointer's state
+// for the frame (held, pressed or released in it, moved, wheel turned) is read by scroll views.
 class Input {
 public:
     struct Pointer {
@@ -28,16 +28,19 @@ public:
     };
     static constexpr float kTapSlop = 12;  // screen pixels
 
-    void QueueTap(Vec2 screenPoint) { pending_.push_back(screenPoint); }
+    // A tap: a press and a release at one point.
+    void QueueTap(Vec2 screenPoint);
     void QueuePointer(PointerEvent event) { pointerEvents_.push_back(event); }
     void Dispatch(Scene& scene);
     const Pointer& pointer() const { return pointer_; }
+    // The button the pointer holds down; none between presses.
+    Button* heldButton() const { return heldButton_.button(); }
 
     bool multiTouchEnabled() const { return multiTouchEnabled_; }
     void set_multiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
-    // While blocked (a full-screen ad covers the game) taps are swallowed, not delivered; the
-    // cover hears them through onBlockedTap (its close control), if it gave one.
+    // While blocked (a full-screen ad covers the game) pointer events are swallowed, not delivered;
+    // the cover hears each release through onBlockedTap (its close control), if it gave one.
     bool blocked() const { return blocked_; }
     void set_blocked(bool blocked, std::function<void(Vec2)> onBlockedTap = {}) {
         blocked_ = blocked;
@@ -45,13 +48,16 @@ public:
     }
 
 private:
-    // Applies one pointer event; a held tap is delivered or dropped on the release.
     void Apply(Scene& scene, const PointerEvent& event);
+    void Press(Scene& scene, Vec2 screenPoint);
+    // The held pointer reached the point: a press in a scroll view let go of its button once it
+    // travelled too far for a tap.
+    void Travel(Vec2 screenPoint);
 
-    std::vector<Vec2> pending_;
     std::vector<PointerEvent> pointerEvents_;
     Pointer pointer_;
-    std::optional<Vec2> heldTap_;
+    HeldButton heldButton_;
+    bool pressInScrollView_ = false;
     float pressTravel_ = 0;  // farthest the held pointer has been from its press
     bool multiTouchEnabled_ = true;
     bool blocked_ = false;

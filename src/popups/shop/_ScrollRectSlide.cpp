@@ -1,7 +1,6 @@
 #include "popups/shop/_ScrollRectSlide.h"
 
 #include <cmath>
-#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "popups/shop/_PopupShop.h"
@@ -17,13 +16,8 @@ void _ScrollRectSlide::Update() {
     if (!shop) return;
     shop->UpdateTimeCountDown();
     const platform::Input::Pointer& pointer = platform::Engine::Current().input().pointer();
-    if (pointer.pressedThisFrame) {
-        _posDown = pointer.pressPosition;
-        _isPressSeen = true;
-    }
-    // The release of a press made before the shop showed (the press that opened it) is no swipe.
-    if (!pointer.releasedThisFrame || !std::exchange(_isPressSeen, false)) return;
-    _posUp = pointer.position;
+    // The release of a press made before the shop showed is no swipe.
+    if (!_pressRelease.Read(pointer, _posDown, _posUp)) return;
     if (shop->_isOpeningPopupGift) return;
     if (std::abs(_posDown.x - _posUp.x) < _limitSlideX || std::abs(_posDown.y - _posUp.y) > _limitSlideY) return;
     shop->ChangeTabContentWhenSlide(!(_posDown.x < _posUp.x));

@@ -2,6 +2,7 @@
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/PressReleaseReader.h"
 
 class _PopupShop;
 
@@ -14,7 +15,7 @@ public:
     void SetDesignerData(_PopupShop* popupShop, float limitSlideX, float limitSlideY);
 
     void Update() override;
-    void OnDisable() override { _isPressSeen = false; }
+    void OnDisable() override { _pressRelease.Forget(); }
 
 private:
     platform::Handle<_PopupShop> _popupShop;
@@ -22,5 +23,5 @@ private:
     float _limitSlideX = 0;
     platform::Vec2 _posDown;
     platform::Vec2 _posUp;
-    bool _isPressSeen = false;
+    platform::PressReleaseReader _pressRelease;
 };

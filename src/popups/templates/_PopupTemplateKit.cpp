@@ -6,7 +6,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "popups/_ButtonPressLook.h"
 #include "popups/templates/_PopupSprites.h"
 
 namespace {
@@ -56,9 +55,8 @@ platform::Button* _PopupTemplateKit::AddButton(platform::Scene& scene, platform:
                                                const std::string& name, platform::Vec2 pos, platform::Vec2 size,
                                                std::string sprite, std::string spritePressed) {
     platform::Image* image = AddImage(scene, parent, name, pos, size, sprite);
-    platform::GameObject& object = image->gameObject();
-    auto* button = object.AddComponent<platform::Button>();
-    object.AddComponent<_ButtonPressLook>()->SetSprites(std::move(sprite), std::move(spritePressed));
+    auto* button = image->gameObject().AddComponent<platform::Button>();
+    if (!spritePressed.empty()) button->SetPressedSprite(std::move(sprite), std::move(spritePressed));
     return button;
 }
 

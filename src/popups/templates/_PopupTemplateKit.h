@@ -38,7 +38,8 @@ public:
     static platform::Label* AddLabel(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
                                      platform::Vec2 pos, platform::Vec2 size, std::string text, float fontSize,
                                      platform::Color color = kTextDark);
-    // A button of the given sprites with its pressed look.
+    // A button of the given sprites: the pressed one shows while it is held; a button without a
+    // pressed sprite darkens instead.
     static platform::Button* AddButton(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
                                        platform::Vec2 pos, platform::Vec2 size, std::string sprite,
                                        std::string spritePressed);

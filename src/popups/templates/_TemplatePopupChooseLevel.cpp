@@ -88,10 +88,11 @@ platform::GameObject* _TemplatePopupChooseLevel::Build(platform::Scene& scene, p
     platform::ScrollSnap* snap = nullptr;
     const std::array<_ContentMainTabLevel*, 2> pages = BuildPages(scene, panel, snap, sprites);
     platform::Label* textPage = Kit::AddLabel(scene, panel, "TextPage", {0, kRowBottomY}, {300, 100}, "", 52);
+    // The arrows have no pressed sprites: they darken while held.
     platform::Button* left = Kit::AddButton(scene, panel, "BtnLeftPage", {-300, kRowBottomY}, {112, 112},
-                                            kSpriteArrowLeft, kSpriteArrowLeft);
+                                            kSpriteArrowLeft, "");
     platform::Button* right = Kit::AddButton(scene, panel, "BtnRightPage", {300, kRowBottomY}, {112, 112},
-                                             kSpriteArrowRight, kSpriteArrowRight);
+                                             kSpriteArrowRight, "");
     platform::Button* close = Kit::AddCloseButton(scene, panel, {kPanelSize.x * 0.5f - 40, kPanelSize.y * 0.5f - 40});
     // Over the whole panel while the picked level takes over; it takes the taps that land on it.
     platform::Image* loading = Kit::AddImage(scene, panel, "PanelLoading", {0, 0}, kPanelSize, "");

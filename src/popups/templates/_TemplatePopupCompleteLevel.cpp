@@ -86,11 +86,11 @@ void BuildCoins(platform::Scene& scene, platform::GameObject* content, _PopupCom
                                        Kit::kTextLight);
 }
 
-// The free-gift button's faces: child 0 asks for a video, child 1 uses the won theme.
+// The free-gift button's faces: child 0 asks for a video, child 1 uses the won theme. It has no
+// pressed sprite: it darkens while held.
 void BuildButtons(platform::Scene& scene, platform::GameObject* content, _PopupCompleteLevel& popup,
                   _PopupCompleteLevelParts& parts) {
-    platform::Button* gift =
-        Kit::AddButton(scene, content, "BtnFreeGift", {0, kYButtons}, {340, 120}, kButtonGift, kButtonGift);
+    platform::Button* gift = Kit::AddButton(scene, content, "BtnFreeGift", {0, kYButtons}, {340, 120}, kButtonGift, "");
     platform::RectTransform* video = Kit::AddRect(scene, &gift->gameObject(), "StateVideo", {0, 0}, {340, 120});
     Kit::AddImage(scene, &video->gameObject(), "IconVideo", {-105, 4}, {72, 72}, kIconVideo)->set_raycastTarget(false);
     Kit::AddLabel(scene, &video->gameObject(), "Text", {35, 4}, {200, 100}, "FREE", 52, Kit::kTextLight);

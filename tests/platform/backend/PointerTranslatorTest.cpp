@@ -8,7 +8,7 @@ using namespace platform;
 using Kind = PointerEvent::Kind;
 
 namespace {
-SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
@@ -18,7 +18,7 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     } else {
         e.button.x = x;
         e.button.y = y;
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.which = which;
     }
     return e;
@@ -48,11 +48,15 @@ TEST(PointerTranslatorTest, MouseFingerAndWheelBecomePointerEventsInDrawablePixe
     finger.type = SDL_FINGERMOTION;
     finger.tfinger.x = 0.5f;
     finger.tfinger.y = 0.25f;
+    SDL_Event touch = finger;
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.x = 0.25f;
     const Case cases[] = {
         {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Kind::Down, {20, 40}, 0},
         {Mouse(SDL_MOUSEMOTION, 11, 21), Kind::Move, {22, 42}, 0},
         {Mouse(SDL_MOUSEBUTTONUP, 12, 22), Kind::Up, {24, 44}, 0},
         {finger, Kind::Move, {540, 480}, 0},
+        {touch, Kind::Down, {270, 480}, 0},
         {Wheel(2), Kind::Wheel, {100, 120}, 2},
         {Wheel(1, 0, SDL_MOUSEWHEEL_FLIPPED), Kind::Wheel, {100, 120}, -1},
     };
@@ -69,6 +73,10 @@ TEST(PointerTranslatorTest, TouchMadeMouseSideWheelAndOtherEventsAreLeftOut) {
     const Vec2 size{540, 960};
     EXPECT_FALSE(PointerTranslator::PointerOf(Mouse(SDL_MOUSEMOTION, 1, 1, SDL_TOUCH_MOUSEID), size, size));
     EXPECT_FALSE(PointerTranslator::PointerOf(Mouse(SDL_MOUSEBUTTONUP, 1, 1, SDL_TOUCH_MOUSEID), size, size));
+    // SDL's own mouse press made up from a touch: the finger event already made the press.
+    EXPECT_FALSE(PointerTranslator::PointerOf(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID), size, size));
+    EXPECT_FALSE(PointerTranslator::PointerOf(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT), size, size));
+    EXPECT_FALSE(PointerTranslator::PointerOf(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1), {0, 0}, size)) << "a window of no size";
     EXPECT_FALSE(PointerTranslator::PointerOf(Wheel(0, 3), size, size));  // sideways only
     SDL_Event key{};
     key.type = SDL_KEYDOWN;

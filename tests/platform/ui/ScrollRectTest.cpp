@@ -107,9 +107,7 @@ TEST_F(UiScrollByPointer, ATapInTheListPressesOnReleaseAndADragPressesNothing) {
     harness.TapScreen(cellPoint);  // press and release in one frame
     EXPECT_EQ(presses, 2);
 
-    engine.input().QueuePointer({PointerEvent::Kind::Down, cellPoint});
-    engine.input().QueueTap(cellPoint);
-    harness.StepFrame();
+    harness.PressScreen(cellPoint);
     EXPECT_EQ(presses, 2) << "held: it may still become a drag";
     engine.input().QueuePointer({PointerEvent::Kind::Move, cellPoint + Vec2{0, -100}});
     engine.input().QueuePointer({PointerEvent::Kind::Up, cellPoint + Vec2{0, -100}});

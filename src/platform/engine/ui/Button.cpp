@@ -2,6 +2,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 
 namespace platform {
 
@@ -24,6 +25,33 @@ bool Button::Press() {
         RunGuarded("Button click", [&h] { h.run(); });
     }
     return true;
+}
+
+Image* Button::targetImage() const {
+    if (Image* image = targetImage_.get()) return image;
+    return GetComponent<Image>();
+}
+
+void Button::set_targetImage(Image* image) { targetImage_ = image; }
+
+void Button::SetPressedSprite(std::string normal, std::string pressed) {
+    normalSprite_ = std::move(normal);
+    pressedSprite_ = std::move(pressed);
+}
+
+void Button::SetHeld(bool held) {
+    if (held && !IsInteractable()) held = false;
+    if (held == held_) return;
+    held_ = held;
+    ShowLook(held);
+}
+
+void Button::ShowLook(bool pressed) {
+    Image* image = targetImage();
+    if (!image) return;
+    const bool swap = pressed && !pressedSprite_.empty() && image->sprite() == normalSprite_;
+    image->set_overrideSprite(swap ? pressedSprite_ : std::string());
+    image->set_stateTint(pressed && !swap ? kPressedTint : Color::White());
 }
 
 }  // namespace platform

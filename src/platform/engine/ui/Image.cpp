@@ -9,6 +9,11 @@ namespace platform {
 
 void Image::set_fillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
 
+Color Image::shownColor() const {
+    const Color c = color();
+    return {c.r * stateTint_.r, c.g * stateTint_.g, c.b * stateTint_.b, c.a * stateTint_.a};
+}
+
 Rect Image::DrawnLocalRect() const {
     const auto* rt = GetComponent<RectTransform>();
     Rect r = rt ? rt->rect() : Rect{};

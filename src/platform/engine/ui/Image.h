@@ -6,7 +6,9 @@
 namespace platform {
 
 // A sprite drawn over its rectangle, tinted by its colour. A filled image draws only the part
-// given by its fill amount (a progress bar). Images take taps unless told otherwise.
+// given by its fill amount (a progress bar). Images take taps unless told otherwise. A button
+// shows its pressed look through the override sprite (drawn in place of the sprite while set)
+// or the state tint (multiplied into the colour when drawn); neither changes sprite() or color().
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
@@ -18,6 +20,14 @@ public:
 
     const std::string& sprite() const { return sprite_; }
     void set_sprite(std::string name) { sprite_ = std::move(name); }
+    const std::string& overrideSprite() const { return overrideSprite_; }
+    void set_overrideSprite(std::string name) { overrideSprite_ = std::move(name); }
+    // The sprite drawn: the override while one is set.
+    const std::string& shownSprite() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
+    Color stateTint() const { return stateTint_; }
+    void set_stateTint(Color tint) { stateTint_ = tint; }
+    // The colour drawn: the colour times the state tint.
+    Color shownColor() const;
 
     Type type() const { return type_; }
     void set_type(Type type) { type_ = type; }
@@ -34,6 +44,8 @@ public:
 
 private:
     std::string sprite_;
+    std::string overrideSprite_;
+    Color stateTint_ = Color::White();
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     FillOrigin fillOrigin_ = FillOrigin::Start;

@@ -14,13 +14,17 @@ float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
 float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 }  // namespace
 
-ScrollRect* ScrollRect::DragTargetAt(const Scene& scene, Vec2 screenPoint) {
+ScrollRect* ScrollRect::NearestAt(const Scene& scene, Vec2 screenPoint, bool scrollingOnly) {
     const Graphic* hit = UiRaycaster::TopmostAt(scene, screenPoint);
     for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
         for (ScrollRect* scroll : o->GetComponents<ScrollRect>())
-            if (scroll->isActiveAndEnabled() && (scroll->horizontal_ || scroll->vertical_)) return scroll;
+            if (scroll->isActiveAndEnabled() && (!scrollingOnly || scroll->horizontal_ || scroll->vertical_)) return scroll;
     return nullptr;
 }
+
+ScrollRect* ScrollRect::DragTargetAt(const Scene& scene, Vec2 screenPoint) { return NearestAt(scene, screenPoint, true); }
+
+ScrollRect* ScrollRect::ViewAt(const Scene& scene, Vec2 screenPoint) { return NearestAt(scene, screenPoint, false); }
 
 void ScrollRect::Update() {
     const Input::Pointer& pointer = Engine::Current().input().pointer();

@@ -27,6 +27,10 @@ public:
     // The scroll view a press at the point would drag: the nearest one that scrolls above the
     // topmost UI graphic there; nullptr when none.
     static ScrollRect* DragTargetAt(const Scene& scene, Vec2 screenPoint);
+    // The scroll view a press at the point lands in, whether it scrolls or not: the nearest one
+    // above the topmost UI graphic there; nullptr when none. A press in one that travels further
+    // than a tap is a drag, which clicks no button in it.
+    static ScrollRect* ViewAt(const Scene& scene, Vec2 screenPoint);
 
     void Update() override;
 
@@ -55,6 +59,8 @@ public:
     void ScrollByScreen(Vec2 screenDelta);
 
 private:
+    static ScrollRect* NearestAt(const Scene& scene, Vec2 screenPoint, bool scrollingOnly);
+
     struct Bounds {
         Rect view, content;  // both in the viewport's local space
     };

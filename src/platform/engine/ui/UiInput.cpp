@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-// The button a tap on this object presses: its own or the nearest one above it, up to the canvas.
+// The button a press on this object presses: its own or the nearest one above it, up to the canvas.
 Button* ButtonFor(GameObject& object) {
     for (GameObject* o = &object; o; o = o->parent()) {
         for (Button* b : o->GetComponents<Button>())
@@ -19,11 +19,15 @@ Button* ButtonFor(GameObject& object) {
 }
 }  // namespace
 
-bool DispatchUiTap(Scene& scene, Vec2 screenPoint) {
+UiHit UiHitAt(const Scene& scene, Vec2 screenPoint) {
     Graphic* hit = UiRaycaster::TopmostAt(scene, screenPoint);
-    if (!hit) return false;
-    if (Button* button = ButtonFor(hit->gameObject())) button->Press();
-    return true;
+    return {hit, hit ? ButtonFor(hit->gameObject()) : nullptr};
+}
+
+bool DispatchUiTap(Scene& scene, Vec2 screenPoint) {
+    const UiHit hit = UiHitAt(scene, screenPoint);
+    if (hit.button) hit.button->Press();
+    return static_cast<bool>(hit);
 }
 
 }  // namespace platform

@@ -56,6 +56,8 @@ platform::GameObject* _TemplateItemShop::Build(platform::Scene& scene, platform:
 
     _BaseItemInShop* item = AddItem(cell, kind);
     item->SetTemplateParts(list.spritesItem, frame, picture, &tick->gameObject(), &lock->gameObject());
-    cell->AddComponent<platform::Button>()->AddOnClick([item] { item->OnClickChooseTheme(); }, item);
+    auto* button = cell->AddComponent<platform::Button>();
+    button->set_targetImage(frame);  // the frame darkens while the cell is held
+    button->AddOnClick([item] { item->OnClickChooseTheme(); }, item);
     return cell;
 }
