@@ -18,12 +18,18 @@ public:
     float GetDeltaResizeCam(std::int32_t numTube, std::int32_t maxNumBallInTube) const;
     void ResizeCamWhenARowHasMoreThanSevenTube(std::int32_t numTube, std::int32_t maxNumBallInTube);
 
+    // Zooms out further, when needed, so that the board (a world box) shows inside the band of
+    // the screen (pixels, y down) that the heads-up display leaves free, with a small margin.
+    // The camera stays where it is; a band that does not hold the screen's centre is ignored.
+    void FitBoardIntoScreenBand(platform::Rect boardWorld, platform::Rect bandScreen);
+
     float valueSizeCamResized() const { return _valueSizeCamResized; }
 
     _ResizeCam resizeCam;
 
 private:
     static constexpr float kZoomLarge = 1.5f;
+    static constexpr float kBoardMargin = 0.1f;  // world units kept free around the board
 
     platform::Handle<platform::Camera> _camera;
     _DataUnitResizeCam _dataUnitResizeCam;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/HudFixture.h"
+#include "board/_BallFacade.h"
+#include "board/_LevelPackReader.h"
+#include "platform/engine/2d/Camera.h"
+#include "platform/engine/2d/SpriteRenderer.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
+
+// Every board the game ships, laid out on the reference screen with a ball lifted from its top
+// row, stays clear of the heads-up display: below the caption, above the aid buttons and the
+// banner strip. The layout depends only on the number of tubes and their capacity, so one level
+// of each such shape stands for all the levels of that shape.
+namespace {
+
+using platform::Rect;
+
+struct BoardShape {
+    int numTube = 0;
+    int capacity = 0;
+    int numLevel = 0;  // the first shipped level of this shape
+};
+
+void PrintTo(const BoardShape& shape, std::ostream* out) {
+    *out << shape.numTube << " tubes of " << shape.capacity << " (level " << shape.numLevel << ")";
+}
+
+std::vector<BoardShape> ShippedShapes() {
+    std::map<std::pair<int, int>, int> firstLevel;
+    const auto fileLevel = _FileLevel::Load(_FileLevel::AssetPath());
+    if (!fileLevel) return {};
+    for (int pack = 0; pack < fileLevel->PackCount(); ++pack) {
+        const auto levels = _LevelPackReader::ReadListed(*fileLevel, pack);
+        if (!levels) continue;
+        for (size_t entry = 0; entry < levels->data.size(); ++entry) {
+            const _DataJsonLevel& level = levels->data[entry];
+            const int numLevel = 3 + pack * 100 + static_cast<int>(entry);
+            firstLevel.try_emplace({static_cast<int>(level.dataTubeInLevels.size()), level.numMaxBallInTube}, numLevel);
+        }
+    }
+    std::vector<BoardShape> shapes;
+    for (const auto& [shape, numLevel] : firstLevel) shapes.push_back({shape.first, shape.second, numLevel});
+    return shapes;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 && a.height <= 0) return b;
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") " + std::to_string(int(r.width)) +
+           " x " + std::to_string(int(r.height));
+}
+
+// A world box in screen pixels (y down).
+Rect OnScreen(const platform::Camera& camera, const Rect& world) {
+    const platform::Vec3 a = camera.WorldToScreenPoint({world.x, world.y, 0});
+    const platform::Vec3 b = camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// Everything a tube draws (its glass, its mouth and the balls in it), in screen pixels.
+Rect ScreenBoxOf(const platform::Camera& camera, const platform::GameObject& object) {
+    Rect box;
+    for (const platform::SpriteRenderer* sprite : object.GetComponentsInChildren<platform::SpriteRenderer>())
+        if (!sprite->sprite().empty()) box = Union(box, OnScreen(camera, sprite->bounds()));
+    return box;
+}
+
+class ShippedLevelLayoutTest : public ::testing::TestWithParam<BoardShape> {
+protected:
+    ShippedLevelLayoutTest() { platform::Screen::SetSize(1080, 1920); }
+    ~ShippedLevelLayoutTest() override { platform::Screen::SetSize(previousWidth_, previousHeight_); }
+
+    // The display's parts a tube must not touch, in screen pixels.
+    static std::vector<std::pair<std::string, Rect>> HudParts(HudScene& hud) {
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const char* name : {"TextNumLevel", "BtnReplay", "BtnUndo", "BtnAddTube", "BtnSkip"})
+            parts.emplace_back(name, hud.Find(name).GetComponent<platform::RectTransform>()->ScreenRect());
+        const float height = static_cast<float>(platform::Screen::height());
+        const float banner = std::round(height * kBannerShareOfHeight);
+        parts.emplace_back("banner", Rect{0, height - banner, static_cast<float>(platform::Screen::width()), banner});
+        return parts;
+    }
+
+    static void ExpectClearOfHud(HudScene& hud) {
+        const platform::Camera* camera = platform::Camera::main(hud.board.scene());
+        ASSERT_NE(camera, nullptr);
+        const auto parts = HudParts(hud);
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (_TubeFacade* tube : hud.tubes())
+            drawn.emplace_back("tube " + std::to_string(tube->idTube()), ScreenBoxOf(*camera, tube->gameObject()));
+        if (_BallFacade* lifted = hud.board.playerState().ballCurrentChoosing())
+            drawn.emplace_back("the lifted ball", ScreenBoxOf(*camera, lifted->gameObject()));
+        for (const auto& [what, box] : drawn) {
+            for (const auto& [name, part] : parts)
+                EXPECT_FALSE(Overlap(box, part)) << what << " at " << Describe(box) << " overlaps " << name << " at "
+                                                 << Describe(part);
+            EXPECT_GE(box.x, 0) << what << " leaves the screen at the left";
+            EXPECT_LE(box.x + box.width, platform::Screen::width()) << what << " leaves the screen at the right";
+        }
+    }
+
+    // Lifts the top ball of the first tube of the top row that has one, and lets it rise.
+    static void LiftFromTopRow(HudScene& hud) {
+        hud.LiftABall();
+        hud.board.harness.StepSeconds(1);
+        ASSERT_NE(hud.board.playerState().ballCurrentChoosing(), nullptr);
+    }
+
+    // The ads overlay's banner strip takes this share of the screen's height at the bottom.
+    static constexpr float kBannerShareOfHeight = 0.07f;
+
+private:
+    int previousWidth_ = platform::Screen::width(), previousHeight_ = platform::Screen::height();
+};
+
+TEST_P(ShippedLevelLayoutTest, TubesWithALiftedBallStayBetweenTheCaptionAndTheAidRow) {
+    HudScene hud(GetParam().numLevel);
+    ASSERT_EQ(static_cast<int>(hud.tubes().size()), GetParam().numTube);
+    LiftFromTopRow(hud);
+    ExpectClearOfHud(hud);
+}
+
+TEST_P(ShippedLevelLayoutTest, WithTheExtraTubeTheBoardStillStaysClear) {
+    HudScene hud(GetParam().numLevel);
+    hud.hud().actionAddTube()();
+    hud.board.harness.StepSeconds(1);
+    ASSERT_EQ(static_cast<int>(hud.tubes().size()), GetParam().numTube + 1);
+    LiftFromTopRow(hud);
+    ExpectClearOfHud(hud);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedShape, ShippedLevelLayoutTest, ::testing::ValuesIn(ShippedShapes()),
+                         [](const ::testing::TestParamInfo<BoardShape>& info) {
+                             return "Tubes" + std::to_string(info.param.numTube) + "Balls" +
+                                    std::to_string(info.param.capacity) + "Level" +
+                                    std::to_string(info.param.numLevel);
+                         });
+
+}  // namespace
