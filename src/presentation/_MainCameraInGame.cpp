@@ -5,9 +5,18 @@
 #include "platform/engine/Screen.h"
 
 _MainCameraInGame::_MainCameraInGame(platform::Camera& camera, const _DataUnitResizeCam& dataUnitResizeCam)
-    : resizeCam(camera), _camera(&camera), _dataUnitResizeCam(dataUnitResizeCam) {
+    : resizeCam(camera), _camera(&camera), _dataUnitResizeCam(dataUnitResizeCam), _designerSize(camera.orthographicSize()) {
     resizeCam.ResizeCam(resizeCam.GetSizeScreenDevice());
     _valueSizeCamResized = camera.orthographicSize();
+}
+
+void _MainCameraInGame::FitToScreenAgain() {
+    platform::Camera* camera = _camera.get();
+    if (!camera) return;
+    camera->set_orthographicSize(_designerSize);
+    resizeCam = _ResizeCam(*camera);  // reads the safe area as it is now
+    resizeCam.ResizeCam(resizeCam.GetSizeScreenDevice());
+    _valueSizeCamResized = camera->orthographicSize();
 }
 
 float _MainCameraInGame::GetDeltaResizeCam(std::int32_t numTube, std::int32_t maxNumBallInTube) const {

@@ -14,6 +14,10 @@ public:
     _MainCameraInGame(const _MainCameraInGame&) = delete;
     _MainCameraInGame& operator=(const _MainCameraInGame&) = delete;
 
+    // Fits the camera again, from its designer size, to the screen as it is now (a resized window);
+    // the level's zoom is then to be applied again.
+    void FitToScreenAgain();
+
     // The zoom factor of a level with numTube tubes holding up to maxNumBallInTube balls each.
     float GetDeltaResizeCam(std::int32_t numTube, std::int32_t maxNumBallInTube) const;
     void ResizeCamWhenARowHasMoreThanSevenTube(std::int32_t numTube, std::int32_t maxNumBallInTube);
@@ -33,5 +37,6 @@ private:
 
     platform::Handle<platform::Camera> _camera;
     _DataUnitResizeCam _dataUnitResizeCam;
+    float _designerSize = 0;
     float _valueSizeCamResized = 0;
 };

@@ -82,52 +82,58 @@ Rect ScreenBoxOf(const platform::Camera& camera, const platform::GameObject& obj
     return box;
 }
 
-class ShippedLevelLayoutTest : public ::testing::TestWithParam<BoardShape> {
-protected:
-    ShippedLevelLayoutTest() { platform::Screen::SetSize(1080, 1920); }
-    ~ShippedLevelLayoutTest() override { platform::Screen::SetSize(previousWidth_, previousHeight_); }
+// The ads overlay's banner strip takes this share of the screen's height at the bottom.
+constexpr float kBannerShareOfHeight = 0.07f;
 
-    // The display's parts a tube must not touch, in screen pixels.
-    static std::vector<std::pair<std::string, Rect>> HudParts(HudScene& hud) {
-        std::vector<std::pair<std::string, Rect>> parts;
-        for (const char* name : {"TextNumLevel", "BtnReplay", "BtnUndo", "BtnAddTube", "BtnSkip"})
-            parts.emplace_back(name, hud.Find(name).GetComponent<platform::RectTransform>()->ScreenRect());
-        const float height = static_cast<float>(platform::Screen::height());
-        const float banner = std::round(height * kBannerShareOfHeight);
-        parts.emplace_back("banner", Rect{0, height - banner, static_cast<float>(platform::Screen::width()), banner});
-        return parts;
+// The display's parts a tube must not touch, in screen pixels.
+std::vector<std::pair<std::string, Rect>> HudParts(HudScene& hud) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (const char* name : {"TextNumLevel", "BtnReplay", "BtnUndo", "BtnAddTube", "BtnSkip"})
+        parts.emplace_back(name, hud.Find(name).GetComponent<platform::RectTransform>()->ScreenRect());
+    const float height = static_cast<float>(platform::Screen::height());
+    const float banner = std::round(height * kBannerShareOfHeight);
+    parts.emplace_back("banner", Rect{0, height - banner, static_cast<float>(platform::Screen::width()), banner});
+    return parts;
+}
+
+void ExpectClearOfHud(HudScene& hud) {
+    const platform::Camera* camera = platform::Camera::main(hud.board.scene());
+    ASSERT_NE(camera, nullptr);
+    const auto parts = HudParts(hud);
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (_TubeFacade* tube : hud.tubes())
+        drawn.emplace_back("tube " + std::to_string(tube->idTube()), ScreenBoxOf(*camera, tube->gameObject()));
+    if (_BallFacade* lifted = hud.board.playerState().ballCurrentChoosing())
+        drawn.emplace_back("the lifted ball", ScreenBoxOf(*camera, lifted->gameObject()));
+    for (const auto& [what, box] : drawn) {
+        for (const auto& [name, part] : parts)
+            EXPECT_FALSE(Overlap(box, part)) << what << " at " << Describe(box) << " overlaps " << name << " at "
+                                             << Describe(part);
+        EXPECT_GE(box.x, 0) << what << " leaves the screen at the left";
+        EXPECT_LE(box.x + box.width, platform::Screen::width()) << what << " leaves the screen at the right";
     }
+}
 
-    static void ExpectClearOfHud(HudScene& hud) {
-        const platform::Camera* camera = platform::Camera::main(hud.board.scene());
-        ASSERT_NE(camera, nullptr);
-        const auto parts = HudParts(hud);
-        std::vector<std::pair<std::string, Rect>> drawn;
-        for (_TubeFacade* tube : hud.tubes())
-            drawn.emplace_back("tube " + std::to_string(tube->idTube()), ScreenBoxOf(*camera, tube->gameObject()));
-        if (_BallFacade* lifted = hud.board.playerState().ballCurrentChoosing())
-            drawn.emplace_back("the lifted ball", ScreenBoxOf(*camera, lifted->gameObject()));
-        for (const auto& [what, box] : drawn) {
-            for (const auto& [name, part] : parts)
-                EXPECT_FALSE(Overlap(box, part)) << what << " at " << Describe(box) << " overlaps " << name << " at "
-                                                 << Describe(part);
-            EXPECT_GE(box.x, 0) << what << " leaves the screen at the left";
-            EXPECT_LE(box.x + box.width, platform::Screen::width()) << what << " leaves the screen at the right";
-        }
-    }
+// Lifts the top ball of the first tube of the top row that has one, and lets it rise.
+void LiftFromTopRow(HudScene& hud) {
+    hud.LiftABall();
+    hud.board.harness.StepSeconds(1);
+    ASSERT_NE(hud.board.playerState().ballCurrentChoosing(), nullptr);
+}
 
-    // Lifts the top ball of the first tube of the top row that has one, and lets it rise.
-    static void LiftFromTopRow(HudScene& hud) {
-        hud.LiftABall();
-        hud.board.harness.StepSeconds(1);
-        ASSERT_NE(hud.board.playerState().ballCurrentChoosing(), nullptr);
-    }
-
-    // The ads overlay's banner strip takes this share of the screen's height at the bottom.
-    static constexpr float kBannerShareOfHeight = 0.07f;
+// The screen size for one test, put back afterwards.
+class ScreenSizeForTest {
+public:
+    ScreenSizeForTest(int width, int height) { platform::Screen::SetSize(width, height); }
+    ~ScreenSizeForTest() { platform::Screen::SetSize(previousWidth_, previousHeight_); }
 
 private:
     int previousWidth_ = platform::Screen::width(), previousHeight_ = platform::Screen::height();
+};
+
+class ShippedLevelLayoutTest : public ::testing::TestWithParam<BoardShape> {
+protected:
+    ScreenSizeForTest referenceScreen_{1080, 1920};
 };
 
 TEST_P(ShippedLevelLayoutTest, TubesWithALiftedBallStayBetweenTheCaptionAndTheAidRow) {
@@ -152,5 +158,48 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedShape, ShippedLevelLayoutTest, ::testing::V
                                     std::to_string(info.param.capacity) + "Level" +
                                     std::to_string(info.param.numLevel);
                          });
+
+// A window the player resizes: the board is fitted again between the caption and the aid row,
+// the display keeps its portrait layout centred, and the background fills the window.
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.width << " x " << shape.height; }
+
+class ResizedWindowLayoutTest : public ::testing::TestWithParam<WindowShape> {
+protected:
+    ScreenSizeForTest startScreen_{540, 960};
+};
+
+TEST_P(ResizedWindowLayoutTest, TheBoardAndTheDisplayAreFittedAgain) {
+    const WindowShape& shape = GetParam();
+    for (int numLevel : {141, 922}) {  // six balls in two rows; three rows
+        SCOPED_TRACE(numLevel);
+        HudScene hud(numLevel);
+        platform::Screen::SetSize(shape.width, shape.height);
+        hud.board.harness.StepFrames(2);
+        LiftFromTopRow(hud);
+        ExpectClearOfHud(hud);
+
+        const Rect display = hud.hud().GetComponent<platform::RectTransform>()->ScreenRect();
+        EXPECT_LE(display.width, shape.height * 9.0f / 16 + 1) << "the display is wider than the portrait shape";
+        EXPECT_NEAR(display.x + display.width / 2, shape.width / 2.0f, 1) << "the display is not centred";
+        EXPECT_NEAR(display.height, shape.height, 1);
+        const platform::GameObject* backGround = hud.board.scene().Find(GameScene::kBackGroundName);
+        ASSERT_TRUE(backGround && backGround->childCount() > 0);
+        const Rect image = backGround->GetChild(0)->GetComponent<platform::RectTransform>()->ScreenRect();
+        EXPECT_NEAR(image.width, shape.width, 1);
+        EXPECT_NEAR(image.height, shape.height, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResizedWindowLayoutTest,
+                         ::testing::Values(WindowShape{"Landscape900x700", 900, 700},
+                                           WindowShape{"Square800x800", 800, 800},
+                                           WindowShape{"WiderPortrait720x960", 720, 960},
+                                           WindowShape{"NarrowPortrait400x960", 400, 960}),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
