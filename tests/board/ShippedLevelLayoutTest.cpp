@@ -10,6 +10,8 @@
 #include "board/HudFixture.h"
 #include "board/_BallFacade.h"
 #include "board/_LevelPackReader.h"
+#include "board/_Tutorial.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Screen.h"
@@ -201,5 +203,79 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ResizedWindowLayoutTest,
                                            WindowShape{"WiderPortrait720x960", 720, 960},
                                            WindowShape{"NarrowPortrait400x960", 400, 960}),
                          [](const ::testing::TestParamInfo<WindowShape>& info) { return std::string(info.param.name); });
+
+// The lessons: every hand (through its whole bounce) and every mark for a lifted ball stands on
+// its own tube only and clear of the display; the hint text touches neither a tube nor the display.
+class TutorialLayoutTest : public ::testing::Test {
+protected:
+    static std::vector<std::pair<std::string, Rect>> AllHudParts(HudScene& hud) {
+        std::vector<std::pair<std::string, Rect>> parts = HudParts(hud);
+        for (const char* name : {"BtnSettings", "BtnShop", "CoinCounter"})
+            parts.emplace_back(name, hud.Find(name).GetComponent<platform::RectTransform>()->ScreenRect());
+        return parts;
+    }
+    static Rect Glass(const platform::Camera& camera, const _TubeFacade& tube) {
+        return OnScreen(camera, tube.spriteTube()->bounds());
+    }
+    static Rect SpriteBox(const platform::Camera& camera, const platform::GameObject& object) {
+        return OnScreen(camera, object.GetComponent<platform::SpriteRenderer>()->bounds());
+    }
+
+    // Follows the shown hands and marks through one bounce and checks where they stood.
+    static void ExpectOnOwnTubes(HudScene& hud) {
+        const platform::Camera& camera = *platform::Camera::main(hud.board.scene());
+        _Tutorial& guide = *_Tutorial::instance();
+        std::vector<std::pair<const platform::GameObject*, Rect>> shown;
+        const auto tubes = hud.tubes();
+        for (size_t i = 0; i < guide.statesTube().size() && i < tubes.size(); ++i)
+            if (guide.statesTube()[i]->activeSelf()) shown.emplace_back(guide.statesTube()[i], Rect{});
+        for (platform::GameObject* hand : guide.listHandTut())
+            if (hand->activeSelf()) shown.emplace_back(hand, Rect{});
+        ASSERT_FALSE(shown.empty());
+        for (int frame = 0; frame < 30; ++frame) {
+            for (auto& [object, box] : shown) box = Union(box, SpriteBox(camera, *object));
+            hud.board.harness.StepFrame();
+        }
+        const auto parts = AllHudParts(hud);
+        for (const auto& [object, box] : shown) {
+            std::vector<int> touched;
+            for (const _TubeFacade* tube : tubes)
+                if (Overlap(box, Glass(camera, *tube))) touched.push_back(tube->idTube());
+            EXPECT_EQ(touched.size(), 1u) << object->name() << " at " << Describe(box) << " touches "
+                                          << touched.size() << " tubes";
+            for (const auto& [name, part] : parts)
+                EXPECT_FALSE(Overlap(box, part)) << object->name() << " at " << Describe(box) << " overlaps " << name;
+        }
+    }
+
+    ScreenSizeForTest referenceScreen_{1080, 1920};
+};
+
+TEST_F(TutorialLayoutTest, TheThirdLessonsHandsAndMarksStandOnTheirOwnTubes) {
+    HudScene hud(2);
+    LiftFromTopRow(hud);
+    ExpectOnOwnTubes(hud);
+
+    hud.hud().actionAddTube()();  // the extra tube: one more mark and a second hand
+    hud.board.harness.StepSeconds(1);
+    LiftFromTopRow(hud);
+    ExpectOnOwnTubes(hud);
+}
+
+TEST_F(TutorialLayoutTest, TheHintTextStandsClearOfTheBoardAndTheDisplay) {
+    for (int numLevel : {0, 1, 2}) {
+        SCOPED_TRACE(numLevel);
+        HudScene hud(numLevel);
+        const platform::Label* text = _Tutorial::instance()->textTut();
+        ASSERT_NE(text, nullptr);
+        const Rect box = text->GetComponent<platform::RectTransform>()->ScreenRect();
+        const platform::Camera& camera = *platform::Camera::main(hud.board.scene());
+        for (const _TubeFacade* tube : hud.tubes())
+            EXPECT_FALSE(Overlap(box, ScreenBoxOf(camera, tube->gameObject())))
+                << "the hint at " << Describe(box) << " overlaps tube " << tube->idTube();
+        for (const auto& [name, part] : AllHudParts(hud))
+            EXPECT_FALSE(Overlap(box, part)) << "the hint at " << Describe(box) << " overlaps " << name;
+    }
+}
 
 }  // namespace
