@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/EndOfFrame.h"
 #include "platform/tasks/SequenceScheduler.h"
@@ -231,6 +232,34 @@ void _Level::ResizeCam() {
     }
     _mainCameraInGame->ResizeCamWhenARowHasMoreThanSevenTube(static_cast<int>(_listTubeInLevel.size()),
                                                              _listTubeInLevel.front()->maxNumBallInTube());
+    _mainCameraInGame->FitBoardIntoScreenBand(BoardBoundsWithLiftedBall(), _uiInGamePlay->ScreenBandForBoard());
+}
+
+// Every tube's glass, and at every mouth the ball a tap lifts there.
+platform::Rect _Level::BoardBoundsWithLiftedBall() const {
+    platform::Vec2 ballSize{0, 0};
+    for (const _BallFacade* ball : _listBallInLevel)
+        if (const auto* sprite = ball ? ball->GetComponent<platform::SpriteRenderer>() : nullptr) {
+            const platform::Rect box = sprite->bounds();
+            ballSize = {box.width, box.height};
+            break;
+        }
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+    const auto take = [&](const platform::Rect& box) {
+        left = any ? std::min(left, box.x) : box.x;
+        bottom = any ? std::min(bottom, box.y) : box.y;
+        right = any ? std::max(right, box.x + box.width) : box.x + box.width;
+        top = any ? std::max(top, box.y + box.height) : box.y + box.height;
+        any = true;
+    };
+    for (const _TubeFacade* tube : _listTubeInLevel) {
+        if (!tube->gameObject().activeInHierarchy()) continue;
+        if (const auto* glass = tube->spriteTube()) take(glass->bounds());
+        const platform::Vec3 mouth = tube->posHeadTube();
+        take({mouth.x - ballSize.x / 2, mouth.y - ballSize.y / 2, ballSize.x, ballSize.y});
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 void _Level::SetAllPosTube() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/2d/Sprite.h"
@@ -88,6 +89,7 @@ private:
     platform::Task<bool> SetListTubeInLevel();
     platform::Task<> AddTubeAfterDrop();
     void FillCallbacks();
+    platform::Rect BoardBoundsWithLiftedBall() const;
     bool IsEveryTubeDone() const;
     platform::Sequence WaitPlaySoundAndShowPopupComplete();
     // Shows the hidden extra tube again, empty, in the list.

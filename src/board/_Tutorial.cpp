@@ -20,12 +20,26 @@
 #include "services/_FirebaseLogEvent.h"
 
 namespace {
-// Hands point one unit above a tube's mouth and bounce half a unit up and back.
-constexpr platform::Vec3 kHandAboveMouth{0, 1, 0};
+// A hand stands over the upper part of its own tube's glass, pointing down into it, and bounces up
+// to the glass's rim: a hand above the tube would reach into the row above or under the heads-up
+// display.
 constexpr float kHandBounce = 0.5f;
 constexpr float kHandBounceSeconds = 0.35f;
-// A mark stands a little up and to the right of its tube's mouth.
-constexpr platform::Vec3 kMarkerAboveMouth{0.2f, 0.2f, 0.2f};
+// A mark sits on its tube's upper right corner, just below the rim, so it stays in its own row.
+constexpr float kMarkerBelowRim = 0.05f;
+constexpr float kMarkerBehind = 0.2f;  // a little further from the camera than its tube
+
+float HalfHeightOf(const platform::GameObject& object) {
+    const auto* sprite = object.GetComponent<platform::SpriteRenderer>();
+    return sprite ? sprite->bounds().height / 2 : 0;
+}
+
+// The box of the tube's glass; a tube without a picture is a point at its mouth.
+platform::Rect GlassOf(const _TubeFacade& tube) {
+    if (const platform::SpriteRenderer* glass = tube.spriteTube()) return glass->bounds();
+    const platform::Vec3 mouth = tube.posHeadTube();
+    return {mouth.x, mouth.y, 0, 0};
+}
 }  // namespace
 
 void _Tutorial::SetDesignerData(const platform::Template* hand, const platform::Template* marker,
@@ -123,15 +137,18 @@ platform::GameObject* _Tutorial::NewMarker(_TubeFacade& tube) {
 void _Tutorial::ControlHandTut(platform::GameObject& hand, const _TubeFacade& tube) {
     platform::TweenManager& tweens = platform::Engine::Current().tweens();
     tweens.Kill(hand.transform());
-    const platform::Vec3 pos = tube.posHeadTube() + kHandAboveMouth;
-    hand.transform().set_position({pos.x, pos.y, 0});
+    const platform::Rect glass = GlassOf(tube);
+    const platform::Vec3 pos{tube.posHeadTube().x, glass.y + glass.height - HalfHeightOf(hand) - kHandBounce, 0};
+    hand.transform().set_position(pos);
     tweens.MoveY(hand.transform(), pos.y + kHandBounce, kHandBounceSeconds)
         .SetLoops(-1, platform::LoopType::Yoyo)
         .SetEase(platform::Ease::OutQuad);
 }
 
 void _Tutorial::PlaceMarker(platform::GameObject& state, const _TubeFacade& tube) {
-    state.transform().set_position(tube.posHeadTube() + kMarkerAboveMouth);
+    const platform::Rect glass = GlassOf(tube);
+    state.transform().set_position({glass.x + glass.width, glass.y + glass.height - HalfHeightOf(state) - kMarkerBelowRim,
+                                    tube.posHeadTube().z + kMarkerBehind});
 }
 
 // Ticks are put back over their tube like the X marks: the extra tube may have moved the row.

@@ -8,6 +8,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -265,4 +266,19 @@ platform::Task<platform::Vec2> _UiInGamePlay::GetPosEndEffectCoin() {
     const platform::Vec2 posEnd = placed->transform().position().xy();
     scene().Destroy(placed);
     co_return posEnd;
+}
+
+platform::Rect _UiInGamePlay::ScreenBandForBoard() const {
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    float top = 0, bottom = height;
+    if (_scene.textNumLevel)
+        if (const auto* caption = _scene.textNumLevel->GetComponent<platform::RectTransform>()) {
+            const platform::Rect rect = caption->ScreenRect();
+            top = rect.y + rect.height;
+        }
+    // The aid buttons stand in one row; the add-tube button's top is the row's top.
+    if (_scene.imageAddTube)
+        if (const auto* aid = _scene.imageAddTube->GetComponent<platform::RectTransform>()) bottom = aid->ScreenRect().y;
+    return {0, top, width, bottom - top};
 }

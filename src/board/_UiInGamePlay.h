@@ -94,6 +94,10 @@ public:
     // The flying coins, once their set-up has finished.
     _EffectCoin* effectCoin() const { return _effectCoin.get(); }
 
+    // The part of the screen (pixels, y down) the board may use: below the level caption and
+    // above the aid buttons, across the whole width; the whole screen before the display is built.
+    platform::Rect ScreenBandForBoard() const;
+
     const std::function<void()>& actionAddTube() const { return _actionAddTube; }
     void set_actionAddTube(std::function<void()> action) { _actionAddTube = std::move(action); }
     const std::function<void()>& actionDisableAllTubeAndBall() const { return _actionDisableAllTubeAndBall; }

@@ -1,5 +1,7 @@
 #include "presentation/_CanvasInGame.h"
 
+#include <algorithm>
+
 #include "board/_UiInGamePlay.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -21,6 +23,11 @@ float _CanvasInGame::ResizeCanvas() const {
 }
 
 void _CanvasInGame::Awake() {
+    FitScaler();
+    _fittedSafeArea = platform::Screen::safeArea();
+}
+
+void _CanvasInGame::FitScaler() {
     auto* scaler = GetComponent<platform::CanvasScaler>();
     if (!scaler) {
         platform::Log::Error(platform::Cat("canvas \"", gameObject().name(), "\" has no canvas scaler to fit"));
@@ -40,10 +47,40 @@ void _CanvasInGame::Awake() {
 }
 
 void _CanvasInGame::Start() {
+    PublishSize();
+    if (_UiInGamePlay* ui = _uiInGamePlay.get()) ui->SetPosCoinsAgainFollowScaleCanvas(transform().localScale().y);
+}
+
+void _CanvasInGame::PublishSize() {
     const auto* rect = GetComponent<platform::RectTransform>();
     if (!rect) return;
     const platform::Rect size = rect->rect();
     _widthCanvas = size.width;
     _heightCanvas = size.height;
-    if (_UiInGamePlay* ui = _uiInGamePlay.get()) ui->SetPosCoinsAgainFollowScaleCanvas(transform().localScale().y);
+    KeepDisplayPortrait();
+}
+
+// On a screen wider than the portrait shape the display keeps its portrait layout, centred, and
+// the board's fit (which reads where the display's parts are) follows it.
+void _CanvasInGame::KeepDisplayPortrait() {
+    _UiInGamePlay* ui = _uiInGamePlay.get();
+    auto* rect = ui ? ui->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float width = std::min(_widthCanvas, _heightCanvas * kPortraitWidthPerHeight);
+    rect->set_anchorMin({0.5f, 0});
+    rect->set_anchorMax({0.5f, 1});
+    rect->set_sizeDelta({width, 0});
+    rect->set_anchoredPosition({0, 0});
+}
+
+// A resized window: the camera, the canvas and the level's zoom are fitted again to its new shape.
+void _CanvasInGame::Update() {
+    const platform::Rect safeArea = platform::Screen::safeArea();
+    if (safeArea == _fittedSafeArea || !(safeArea.width > 0 && safeArea.height > 0)) return;
+    _fittedSafeArea = safeArea;
+    if (_cameraInGame) _cameraInGame->FitToScreenAgain();
+    FitScaler();
+    PublishSize();
+    if (_UiInGamePlay* ui = _uiInGamePlay.get())
+        if (const auto& refit = ui->actionResizeCamWhenReplay()) refit();
 }

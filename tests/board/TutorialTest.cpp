@@ -43,13 +43,12 @@ public:
     void Tap(const _TubeFacade& tube) {
         board.harness.TapObject(tube.gameObject().GetComponentInChildren<_TubeEventOnMouse>(true)->gameObject());
     }
-    // The tube the hand points down at: the one whose mouth stands just below it.
+    // The tube the hand points down into: the one whose glass holds the hand's fingertip.
     _TubeFacade* TubeUnder(const platform::GameObject& hand) const {
-        const platform::Vec3 pos = hand.transform().position();
-        for (_TubeFacade* tube : tubes()) {
-            const platform::Vec3 head = tube->posHeadTube();
-            if (std::abs(head.x - pos.x) < 0.05f && pos.y > head.y && pos.y - head.y <= 1.6f) return tube;
-        }
+        const platform::Rect box = hand.GetComponent<platform::SpriteRenderer>()->bounds();
+        const platform::Vec2 fingertip{box.x + box.width / 2, box.y};
+        for (_TubeFacade* tube : tubes())
+            if (tube->spriteTube()->bounds().Contains(fingertip)) return tube;
         return nullptr;
     }
     std::vector<platform::GameObject*> VisibleHands() const {
@@ -254,10 +253,11 @@ TEST(TutorialTest, LevelTwoMarksEveryOtherTubeForTheLiftedBall) {
     ASSERT_EQ(hands.size(), 2u);
     EXPECT_EQ(scene.TubeUnder(*hands[0]), tubes[0]);
     EXPECT_EQ(scene.TubeUnder(*hands[1]), tubes[5]);
-    // Every mark stands over its own tube, the ticks as well as the X marks.
+    // Every mark stands on its own tube's upper right corner, the ticks as well as the X marks.
     for (size_t i = 0; i < tubes.size(); ++i) {
         if (!guide.statesTube()[i]->activeSelf()) continue;
-        EXPECT_NEAR(guide.statesTube()[i]->transform().position().x, tubes[i]->posHeadTube().x + 0.2f, 1e-4f) << i;
+        const platform::Rect glass = tubes[i]->spriteTube()->bounds();
+        EXPECT_NEAR(guide.statesTube()[i]->transform().position().x, glass.x + glass.width, 1e-4f) << i;
     }
 
     // While a popup owns the taps a tap changes neither the ball in hand nor the marks.

@@ -7,7 +7,7 @@
 
 // Designer data of the tutorial's hand, marks and hint text, from assets/data/TemplateTutorial.json.
 // The hand's picture points down with its fingertip at the bottom; the hint text stands a
-// fixed distance above the middle of the canvas, over the board.
+// fixed distance above the bottom of the canvas, between the board and the aid buttons.
 struct _DataTemplateTutorial {
     std::string spriteHand = "Art/Tutorial/Hand.png";
     platform::Vec2 sizeSpriteHand{88, 112};  // pixels
@@ -18,7 +18,7 @@ struct _DataTemplateTutorial {
     std::int32_t sortingOrderHand = 10;  // over the balls
     std::int32_t sortingOrderMarker = 9;
     float fontSizeText = 30;
-    float posTextAboveCentre = 780;  // canvas units from the canvas centre up to the text's centre
+    float posTextAboveBottom = 362;  // canvas units from the canvas bottom up to the text's centre
 
     template <class Visitor>
     void Fields(Visitor& v) {
@@ -31,7 +31,7 @@ struct _DataTemplateTutorial {
         v.Field("sortingOrderHand", sortingOrderHand);
         v.Field("sortingOrderMarker", sortingOrderMarker);
         v.Field("fontSizeText", fontSizeText);
-        v.Field("posTextAboveCentre", posTextAboveCentre);
+        v.Field("posTextAboveBottom", posTextAboveBottom);
     }
 
     // A file or member that cannot be used is logged and keeps its built-in value.

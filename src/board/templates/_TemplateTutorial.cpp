@@ -6,9 +6,9 @@
 #include "platform/engine/ui/RectTransform.h"
 
 namespace {
-// The text's box: the reference canvas width less a margin, tall enough for two lines. It is
-// placed from the middle of its parent, which holds whether the parent spans the canvas or not.
-constexpr platform::Vec2 kTextSize{960, 160};
+// The text's box: the reference canvas width less a margin, tall enough for two lines of its size.
+// It is placed from the bottom middle of its parent, in the space above the aid buttons.
+constexpr platform::Vec2 kTextSize{960, 80};
 
 platform::Sprite MarkSprite(const std::string& name, const _DataTemplateTutorial& data) {
     return platform::Sprite(name, data.sizeSpriteMarker, data.pixelsPerUnit);
@@ -32,10 +32,10 @@ void _TemplateTutorial::Register(platform::Resources& resources, const _DataTemp
     resources.RegisterTemplate(kPathText, [data](platform::Scene& scene, platform::GameObject* parent) {
         platform::GameObject* text = scene.CreateObject("TextTutorial", parent);
         auto* rect = text->AddComponent<platform::RectTransform>();
-        rect->set_anchorMin({0.5f, 0.5f});
-        rect->set_anchorMax({0.5f, 0.5f});
+        rect->set_anchorMin({0.5f, 0});
+        rect->set_anchorMax({0.5f, 0});
         rect->set_sizeDelta(kTextSize);
-        rect->set_anchoredPosition({0, data.posTextAboveCentre});
+        rect->set_anchoredPosition({0, data.posTextAboveBottom});
         auto* label = text->AddComponent<platform::Label>();
         label->set_fontSize(data.fontSizeText);
         return text;

@@ -36,7 +36,7 @@ _ArtCanvas BallThemeIcon(const _BallThemeLook& theme) {
     const int colours[] = {6, 0, 2};
     const int places[][2] = {{8, 58}, {60, 58}, {34, 12}};
     for (int i = 0; i < 3; ++i)
-        icon.Draw(_BallPainter::Paint(theme.style, theme.palette[colours[i]], theme.withMarks ? colours[i] : -1, size),
+        icon.Draw(_BallPainter::Paint(theme.style, theme.palette[colours[i]], colours[i], size),
                   places[i][0], places[i][1]);
     return icon;
 }
@@ -93,7 +93,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::BallPictures() {
     for (const _BallThemeLook& theme : _BallThemeCatalog::Themes()) {
         for (int c = 0; c < 16; ++c)
             pictures.push_back({BallPath(theme.name, c),
-                                _BallPainter::Paint(theme.style, theme.palette[c], theme.withMarks ? c : -1, kBallSize).ToImage()});
+                                _BallPainter::Paint(theme.style, theme.palette[c], c, kBallSize).ToImage()});
         pictures.push_back({BallIconPath(theme.name), BallThemeIcon(theme).ToImage()});
     }
     return pictures;

@@ -108,7 +108,7 @@ _ArtCanvas _BackgroundPainter::Paint(int index) {
             Dots(canvas, _ArtColor::Hex(0xFFFFFF, 0.07f), 60, 9);
             break;
         case 5:
-            Gradient(canvas, _ArtColor::Hex(0x7A4A24), _ArtColor::Hex(0xB88450));
+            Gradient(canvas, _ArtColor::Hex(0x6A3F1E), _ArtColor::Hex(0xA0703F));
             Stripes(canvas, _ArtColor::Hex(0xFFFFFF, 0.05f), 56);
             break;
         default:

@@ -11,7 +11,6 @@ namespace {
 
 float Distance(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
 
-
 // Lit from the upper left: bright near the light, deep at the far rim.
 _ArtCanvas::Shader Sphere(_ArtColor color, float c, float r) {
     const float lx = c - 0.35f * r, ly = c - 0.4f * r;
@@ -39,9 +38,23 @@ void Outline(_ArtCanvas& canvas, const S::Sdf& shape, _ArtColor color, float wid
 
 _ArtCanvas _BallPainter::Paint(_BallStyle style, _ArtColor color, int mark, int size) {
     _ArtCanvas canvas(size, size);
-    PaintBody(canvas, style, color, size * 0.5f, Radius(size));
-    if (mark >= 0) PaintMark(canvas, color, mark, size);
+    const float c = size * 0.5f, r = Radius(size);
+    PaintBody(canvas, style, color, c, r);
+    if (mark >= 0) PaintMark(canvas, style, color, mark, size);
+    // A light rim round every ball, whatever its colour, so that dark balls stand out from dark
+    // backgrounds as well as light balls do.
+    const S::Sdf edge = Silhouette(style, c, r);
+    const float halfWidth = std::max(1.0f, r / 24);
+    canvas.Fill([edge, halfWidth](float x, float y) { return std::fabs(edge(x, y)) - halfWidth; }, kRim);
     return canvas;
+}
+
+_ArtShapes::Sdf _BallPainter::Silhouette(_BallStyle style, float c, float r) {
+    switch (style) {
+        case _BallStyle::Gem: return S::RegularPolygon(c, c, r, 6, 30);
+        case _BallStyle::Block: return S::RoundedBox(c, c, 0.92f * r, 0.92f * r, 0.3f * r);
+        default: return S::Circle(c, c, r);
+    }
 }
 
 float _BallPainter::Radius(int size) { return size * 0.5f - std::max(1.5f, size / 32.0f); }
@@ -67,13 +80,13 @@ void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor col
                         _ArtColor{1, 1, 1, 0.7f});
             break;
         case _BallStyle::Neon:
-            canvas.Fill(S::Circle(c, c, r), [=](float x, float y) {
+            // The glow stops short of the edge, where the rim stands on the clear margin.
+            canvas.Fill(S::Circle(c, c, 0.94f * r), [=](float x, float y) {
                 const float t = std::clamp((r - Distance(x, y, c, c)) / (0.3f * r), 0.0f, 1.0f);
                 return color.WithAlpha(0.55f * (1 - t));
             });
-            canvas.Fill(S::Circle(c, c, 0.78f * r), _ArtColor::Hex(0x14141F));
-            canvas.Fill(S::Ring(c, c, 0.68f * r, 0.12f * r), color.Lighter(0.15f));
-            canvas.Fill(S::Circle(c, c, 0.28f * r), color.WithAlpha(0.9f));
+            canvas.Fill(S::Circle(c, c, 0.86f * r), _ArtColor::Hex(0x14141F));
+            canvas.Fill(S::Ring(c, c, 0.77f * r, 0.1f * r), color.Lighter(0.15f));
             break;
         case _BallStyle::Gem: {
             const S::Sdf outer = S::RegularPolygon(c, c, r, 6, 30);
@@ -117,11 +130,7 @@ void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor col
         case _BallStyle::Button:
             canvas.Fill(disk, color);
             Outline(canvas, disk, color.Darker(0.35f), r * 0.1f);
-            canvas.Fill(S::Ring(c, c, 0.72f * r, 0.05f * r), color.Darker(0.25f));
-            for (int i = 0; i < 4; ++i) {
-                const float hx = c + (i % 2 ? 0.22f : -0.22f) * r, hy = c + (i < 2 ? -0.22f : 0.22f) * r;
-                canvas.Fill(S::Circle(hx, hy, 0.11f * r), color.Darker(0.6f));
-            }
+            canvas.Fill(S::Ring(c, c, 0.76f * r, 0.05f * r), color.Darker(0.25f));
             break;
         case _BallStyle::Block: {
             const S::Sdf box = S::RoundedBox(c, c, 0.92f * r, 0.92f * r, 0.3f * r);
@@ -135,9 +144,10 @@ void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor col
         }
         case _BallStyle::Dotted:
             canvas.Fill(disk, Sphere(color, c, r));
+            // Round the rim, clear of the mark in the middle.
             for (int i = 0; i < 7; ++i) {
-                const float a = 0.9f * i + 0.4f, d = i == 0 ? 0 : 0.58f * r;
-                canvas.Fill(S::Intersect(S::Circle(c + d * std::cos(a), c + d * std::sin(a), 0.14f * r), disk),
+                const float a = 0.9f * i + 0.4f, d = 0.76f * r;
+                canvas.Fill(S::Intersect(S::Circle(c + d * std::cos(a), c + d * std::sin(a), 0.1f * r), disk),
                             _ArtColor{1, 1, 1, 0.75f});
             }
             Outline(canvas, disk, rim, std::max(1.0f, r / 15));
@@ -147,10 +157,13 @@ void _BallPainter::PaintBody(_ArtCanvas& canvas, _BallStyle style, _ArtColor col
 }
 
 // Dark marks on light balls, light marks on dark ones, with a thin contrasting edge so that a
-// mark stays readable on the colours in between.
-void _BallPainter::PaintMark(_ArtCanvas& canvas, _ArtColor color, int mark, int size) {
-    const bool lightBall = color.Luminance() > 0.3f;
-    const _ArtColor ink = lightBall ? _ArtColor{0.08f, 0.08f, 0.12f, 0.85f} : _ArtColor{1, 1, 1, 0.92f};
+// mark stays readable on the colours in between. Neon balls are dark inside: their marks glow
+// in a light version of the ball's colour.
+void _BallPainter::PaintMark(_ArtCanvas& canvas, _BallStyle style, _ArtColor color, int mark, int size) {
+    const bool lightBall = style != _BallStyle::Neon && color.Luminance() > 0.3f;
+    const _ArtColor light = style == _BallStyle::Neon ? _ArtColor::Mix(color, _ArtColor{1, 1, 1, 1}, 0.55f)
+                                                      : _ArtColor{1, 1, 1, 0.92f};
+    const _ArtColor ink = lightBall ? _ArtColor{0.08f, 0.08f, 0.12f, 0.85f} : light;
     const _ArtColor edge = lightBall ? _ArtColor{1, 1, 1, 0.35f} : _ArtColor{0, 0, 0, 0.35f};
     const S::Sdf shape = MarkShape(mark, size);
     const float edgeWidth = std::max(1.0f, Radius(size) / 22);

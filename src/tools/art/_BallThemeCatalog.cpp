@@ -41,15 +41,15 @@ std::vector<_BallThemeLook> _BallThemeCatalog::Themes() {
     const auto bright = Saturated(classic, 0.25f);
     const auto earthy = Toward(classic, _ArtColor::Hex(0x8C7B6B), 0.2f);
     return {
-        {"Classic", _BallStyle::Glossy, classic, true},
-        {"Candy", _BallStyle::Flat, bright, false},
-        {"Pastel", _BallStyle::Glossy, Toward(classic, _ArtColor::Hex(0xFFFFFF), 0.3f), false},
-        {"Neon", _BallStyle::Neon, bright, false},
-        {"Gems", _BallStyle::Gem, classic, false},
-        {"Marble", _BallStyle::Marble, earthy, false},
-        {"Planets", _BallStyle::Planet, earthy, false},
-        {"Buttons", _BallStyle::Button, bright, false},
-        {"Blocks", _BallStyle::Block, classic, false},
-        {"Dots", _BallStyle::Dotted, earthy, false},
+        {"Classic", _BallStyle::Glossy, classic},
+        {"Candy", _BallStyle::Flat, bright},
+        {"Pastel", _BallStyle::Glossy, Toward(classic, _ArtColor::Hex(0xFFFFFF), 0.3f)},
+        {"Neon", _BallStyle::Neon, bright},
+        {"Gems", _BallStyle::Gem, classic},
+        {"Marble", _BallStyle::Marble, earthy},
+        {"Planets", _BallStyle::Planet, earthy},
+        {"Buttons", _BallStyle::Button, bright},
+        {"Blocks", _BallStyle::Block, classic},
+        {"Dots", _BallStyle::Dotted, earthy},
     };
 }

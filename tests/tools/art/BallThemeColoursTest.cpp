@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/PngCodec.h"
 #include "platform/engine/Resources.h"
 #include "tools/art/_ArtGenerator.h"
+#include "tools/art/_BackgroundPainter.h"
 #include "tools/art/_BallPainter.h"
 #include "tools/art/_BallMarks.h"
 #include "tools/art/_BallThemeCatalog.h"
@@ -86,7 +89,7 @@ TEST(BallThemeColoursTest, EveryTwoBallsDifferInColourAlsoForRedGreenColourBlind
     }
 }
 
-// Each ball carries a symbol of its own that stands out from the ball whatever the vision.
+// Each ball carries a symbol of its own: no two of the sixteen shapes are alike.
 TEST(BallThemeColoursTest, EveryBallShowsItsOwnMarkClearly) {
     const auto balls = ShippedBalls(_BallThemeCatalog::Themes().front().name);
     ASSERT_EQ(balls.size(), 16u);
@@ -102,26 +105,115 @@ TEST(BallThemeColoursTest, EveryBallShowsItsOwnMarkClearly) {
                 }
             EXPECT_GT(differ, either / 4) << "marks " << m << " and " << n << " are too alike";
         }
-    for (int m = 0; m < 16; ++m)
-        for (const auto& [vision, name] : kVisions) {
-            // Mark pixels against the ball's body just outside the mark.
-            const auto body = _BallPainter::MarkShape(m, size);
-            Lab markSum{0, 0, 0}, bodySum{0, 0, 0};
-            int markCount = 0, bodyCount = 0;
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x) {
-                    const float d = body(x + 0.5f, y + 0.5f);
-                    const Lab seen = Seen(balls[m].at(x, y), vision);
-                    Lab& sum = d < -1 ? markSum : bodySum;
-                    if (d < -1 || (d > 4 && d < 8)) {
-                        sum.l += seen.l, sum.a += seen.a, sum.b += seen.b;
-                        ++(d < -1 ? markCount : bodyCount);
+}
+
+// Every theme keeps the symbols: each ball's mark stands out from the ball around it whatever the
+// vision, so that no two balls of a theme rely on colour alone.
+TEST(BallThemeColoursTest, EveryBallOfEveryThemeShowsItsOwnMarkClearly) {
+    for (const _BallThemeLook& theme : _BallThemeCatalog::Themes()) {
+        SCOPED_TRACE(theme.name);
+        const auto balls = ShippedBalls(theme.name);
+        ASSERT_EQ(balls.size(), 16u);
+        const int size = balls[0].width();
+        for (int m = 0; m < 16; ++m)
+            for (const auto& [vision, name] : kVisions) {
+                // Mark pixels against the ball's body just outside the mark.
+                const auto body = _BallPainter::MarkShape(m, size);
+                Lab markSum{0, 0, 0}, bodySum{0, 0, 0};
+                int markCount = 0, bodyCount = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const float d = body(x + 0.5f, y + 0.5f);
+                        const Lab seen = Seen(balls[m].at(x, y), vision);
+                        Lab& sum = d < -1 ? markSum : bodySum;
+                        if (d < -1 || (d > 4 && d < 8)) {
+                            sum.l += seen.l, sum.a += seen.a, sum.b += seen.b;
+                            ++(d < -1 ? markCount : bodyCount);
+                        }
                     }
-                }
-            ASSERT_GT(markCount, 0);
-            ASSERT_GT(bodyCount, 0);
-            EXPECT_GT(std::fabs(markSum.l / markCount - bodySum.l / bodyCount), 30) << "mark " << m << " (" << name << ")";
+                ASSERT_GT(markCount, 0);
+                ASSERT_GT(bodyCount, 0);
+                EXPECT_GT(std::fabs(markSum.l / markCount - bodySum.l / bodyCount), 30) << "mark " << m << " (" << name << ")";
+            }
+    }
+}
+
+// The relative luminance of a colour (0 black, 1 white) and the contrast ratio of two of them.
+float Luminance(float r, float g, float b) { return 0.2126f * Linear(r) + 0.7152f * Linear(g) + 0.0722f * Linear(b); }
+float Contrast(float one, float two) { return (std::max(one, two) + 0.05f) / (std::min(one, two) + 0.05f); }
+
+// The darkest and the lightest of a background's rows, each taken as its mean colour (the
+// sparse stars, leaves and stripes over the gradient are what the rows average over).
+std::pair<float, float> DarkestAndLightestRow(const platform::RgbaImage& image) {
+    float darkest = 1, lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        double r = 0, g = 0, b = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const auto p = image.at(x, y);
+            r += p.r, g += p.g, b += p.b;
         }
+        const double n = 255.0 * image.width();
+        const float l = Luminance(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+        darkest = std::min(darkest, l);
+        lightest = std::max(lightest, l);
+    }
+    return {darkest, lightest};
+}
+
+// The ball's outline: the mean colour of its outermost solid pixels, those beside the clear
+// margin that surrounds the ball (clear pixels reached from the picture's border).
+float OutlineLuminance(const platform::RgbaImage& ball) {
+    const int w = ball.width(), h = ball.height();
+    std::vector<bool> outside(static_cast<size_t>(w * h), false);
+    std::vector<std::pair<int, int>> open;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[y * w + x] || ball.at(x, y).a >= 128) return;
+        outside[y * w + x] = true;
+        open.emplace_back(x, y);
+    };
+    for (int i = 0; i < w; ++i) reach(i, 0), reach(i, h - 1);
+    for (int i = 0; i < h; ++i) reach(0, i), reach(w - 1, i);
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+    }
+    auto isOutside = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || outside[y * w + x]; };
+    double r = 0, g = 0, b = 0;
+    int count = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (ball.at(x, y).a < 230) continue;
+            if (!isOutside(x - 1, y) && !isOutside(x + 1, y) && !isOutside(x, y - 1) && !isOutside(x, y + 1)) continue;
+            const auto p = ball.at(x, y);
+            r += p.r, g += p.g, b += p.b;
+            ++count;
+        }
+    if (count == 0) return -1;
+    const double n = 255.0 * count;
+    return Luminance(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+}
+
+// Navy, brown or black balls on the night sky: every ball's outline stands out from every
+// background by at least 3:1.
+TEST(BallThemeColoursTest, EveryBallsOutlineStandsOutFromEveryBackground) {
+    std::vector<std::pair<std::string, std::pair<float, float>>> backGrounds;
+    for (const std::string& name : _BackgroundPainter::Names()) {
+        const auto image = platform::PngCodec::Load(platform::Resources::Default().root() / _ArtGenerator::BackgroundPath(name));
+        ASSERT_TRUE(image) << name;
+        backGrounds.emplace_back(name, DarkestAndLightestRow(*image));
+    }
+    for (const _BallThemeLook& theme : _BallThemeCatalog::Themes()) {
+        const auto balls = ShippedBalls(theme.name);
+        ASSERT_EQ(balls.size(), 16u) << theme.name;
+        for (int c = 0; c < 16; ++c) {
+            const float outline = OutlineLuminance(balls[c]);
+            ASSERT_GE(outline, 0) << theme.name << " ball " << c << " has no outline";
+            for (const auto& [name, rows] : backGrounds)
+                for (float row : {rows.first, rows.second})
+                    EXPECT_GE(Contrast(outline, row), 3) << theme.name << " ball " << c << " on " << name;
+        }
+    }
 }
 
 // A player who picks any theme must still tell its 16 balls apart.
