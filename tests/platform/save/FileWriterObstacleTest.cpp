@@ -1,5 +1,6 @@
-// Something other than a regular file where the game appends to a file of its own (the log, the
-// analytics events): the game neither blocks nor writes through it, says so in one line, and goes on.
+// Something other than a regular file where the game writes a file of its own (the log, the
+// analytics events, a screenshot): the game neither blocks nor writes through it, says so in one
+// line, and goes on.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/backend/PngCodec.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/save/TempFolder.h"
@@ -22,8 +24,14 @@ namespace {
 struct Writer {
     const char* name;
     fs::path (*path)(const fs::path& folder);
-    void (*write)(const fs::path& folder);  // writes twice, as a session does
+    void (*write)(const fs::path& folder);  // writes as a session does, twice where it appends
 };
+
+RgbaImage Picture() {
+    RgbaImage picture(2, 2);
+    picture.set(1, 0, Rgba8{200, 10, 20, 255});
+    return picture;
+}
 
 const Writer kWriters[] = {
     {"LogFile", [](const fs::path& folder) { return folder / "huetubes.log"; },
@@ -40,6 +48,8 @@ const Writer kWriters[] = {
          analytics.LogEvent("first_event");
          analytics.LogEvent("second_event");
      }},
+    {"Screenshot", [](const fs::path& folder) { return folder / "shot.png"; },
+     [](const fs::path& folder) { PngCodec::Save(folder / "shot.png", Picture()); }},
 };
 
 // Makes the obstacle at path; after the writes, check() fails when anything reached it.
@@ -96,6 +106,16 @@ TEST_P(FileWriterObstacleTest, IsRefusedInOneLineAndTheGameGoesOn) {
         refusals += line.find(path.string()) != std::string::npos && line.find("not a regular file") != std::string::npos;
     EXPECT_EQ(refusals, 1);
     check();
+}
+
+TEST(FileWriterTest, APictureIsWrittenWholeOverAnOlderFile) {
+    TempFolder folder;
+    const fs::path file = folder / "shot.png";
+    TempFolder::WriteText(file, std::string(100'000, 'x'));
+    ASSERT_TRUE(PngCodec::Save(file, Picture()));
+    const std::optional<RgbaImage> read = PngCodec::Load(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels(), Picture().pixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(WritersAndObstacles, FileWriterObstacleTest,
