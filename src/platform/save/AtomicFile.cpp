@@ -24,6 +24,8 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
+fs::path FolderOf(const fs::path& path) { return path.parent_path().empty() ? fs::path(".") : path.parent_path(); }
+
 bool Fail(std::string_view what, const fs::path& path, int error) {
     Log::Error(Cat("file: ", what, " ", path.string(), " failed: ", std::strerror(error)));
     return false;
@@ -116,7 +118,7 @@ bool AtomicFile::BackupBlocked(const fs::path& path) {
 std::vector<AtomicFile::Step> AtomicFile::WriteSteps(const fs::path& path, std::string content,
                                                      Backup backup) {
     if (backup == Backup::Keep && BackupBlocked(path)) backup = Backup::None;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const fs::path folder = FolderOf(path);
     // The temporary file's name is known once it is made.
     auto temp = std::make_shared<fs::path>();
     std::vector<Step> steps;
@@ -182,8 +184,7 @@ void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
     std::vector<fs::path> stale = {TempPath(path), BackupStagingPath(path)};
     const std::string uniquePrefix = TempPath(path).filename().string() + "-";
     std::error_code error;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
         const std::string name = entry.path().filename().string();
         if (name.size() == uniquePrefix.size() + 6 && name.starts_with(uniquePrefix)) stale.push_back(entry.path());
     }
