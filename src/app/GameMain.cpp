@@ -43,7 +43,9 @@ std::optional<std::filesystem::path> PrepareDataFolder(const std::string& explic
 // Option values get a short message of their own: CLI11's range check prints the full range of
 // a double, and takes the next option's name as a value.
 std::string MissingValue(const std::string& text) {
-    if (text.size() > 1 && text[0] == '-' && !std::isdigit(static_cast<unsigned char>(text[1])))
+    double number = 0;
+    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data() + text.size();
+    if (text.size() > 1 && text[0] == '-' && !std::isdigit(static_cast<unsigned char>(text[1])) && !isNumber)
         return "a value is missing before " + text;
     return {};
 }
