@@ -40,7 +40,9 @@ void DataFolder::Use(fs::path folder) { CurrentFolder() = std::move(folder); }
 std::string DataFolder::Prepare(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (fs::exists(folder) && !fs::is_directory(folder)) return "is not a folder";
+    std::error_code ignored;
+    const fs::file_status status = fs::status(folder, ignored);
+    if (fs::exists(status) && !fs::is_directory(status)) return "is not a folder";
     if (error) return Cat("cannot be made: ", error.message());
     // Permissions alone do not tell (a read-only file system, a privileged player): try it.
     FileWriter probe = FileWriter::CreateUnique(folder / ".write-check-XXXXXX");
