@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds each libFuzzer program with clang into BUILD_DIR (default build-fuzz/) and runs it for
-# FUZZ_SECONDS (default 20) from its seed inputs under tests/fuzz/corpus/<name>/. A crash, a hang
-# or a sanitizer report fails the run and leaves the input that caused it in the build folder.
+# FUZZ_SECONDS (default 20) from its seed inputs under tests/fuzz/corpus/<name>/; the programs run
+# one after the other, so a whole run takes about their number times FUZZ_SECONDS (CI gives each a
+# short time). A crash, a hang or a sanitizer report fails the run and leaves the input that caused
+# it in the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cxx=${CXX_FUZZ:-clang++}

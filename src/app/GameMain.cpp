@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -24,40 +26,49 @@
 namespace {
 constexpr const char* kLogFileName = "huetubes.log";
 
-// The player's folder exists before anything is written there, the log file first.
-std::filesystem::path PrepareDataFolder(const std::string& explicitFolder) {
+// The player's folder exists before anything is written there, the log file first. A folder
+// the game cannot write in would lose the whole session's progress: nothing, and one line.
+std::optional<std::filesystem::path> PrepareDataFolder(const std::string& explicitFolder) {
     const std::filesystem::path folder = platform::DataFolder::Resolve(explicitFolder);
+    if (const std::string problem = platform::DataFolder::Prepare(folder); !problem.empty()) {
+        std::cerr << (explicitFolder.empty() ? "data folder " : "--data-dir: ") << folder.string() << " " << problem
+                  << "\n";
+        return std::nullopt;
+    }
     platform::DataFolder::Use(folder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        platform::Log::Error(platform::Cat("data folder ", folder.string(), " cannot be made: ", error.message()));
-    else
-        platform::Log::SetFile(folder / kLogFileName);
+    platform::Log::SetFile(folder / kLogFileName);
     return folder;
 }
 
 // Option values get a short message of their own: CLI11's range check prints the full range of
 // a double, and takes the next option's name as a value.
 std::string MissingValue(const std::string& text) {
-    if (text.size() > 1 && text[0] == '-' && !std::isdigit(static_cast<unsigned char>(text[1])))
+    double number = 0;
+    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data() + text.size();
+    if (text.size() > 1 && text[0] == '-' && !std::isdigit(static_cast<unsigned char>(text[1])) && !isNumber)
         return "a value is missing before " + text;
     return {};
 }
 
-// A whole number from 0 to max.
-CLI::Validator Count(int max) {
+// A value from low to high, written as nothing but the value; a number must be finite (CLI11's
+// range check lets "nan" through).
+template <class Value>
+CLI::Validator InRange(Value low, Value high, const char* what, const char* name) {
     return CLI::Validator(
-        [max](std::string& text) {
+        [=](std::string& text) {
             if (std::string missing = MissingValue(text); !missing.empty()) return missing;
-            int value = 0;
+            Value value{};
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max)
-                return platform::Cat("\"", text, "\" is not a whole number from 0 to ", max);
+            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(value)) ||
+                value < low || value > high)
+                return platform::Cat("\"", text, "\" is not ", what, " from ", low, " to ", high);
             return std::string();
         },
-        "COUNT");
+        name);
 }
+
+CLI::Validator Count(int max) { return InRange(0, max, "a whole number", "COUNT"); }
+CLI::Validator Number(double low, double high) { return InRange(low, high, "a number", "NUMBER"); }
 
 const CLI::Validator kFolder(
     [](std::string& text) {
@@ -92,14 +103,17 @@ int main(int argc, char** argv) {
     app.add_option("--scene", toolScene, "open a design scene instead of the game: designer, physics or intent-test")
         ->check(CLI::IsMember({_ToolScenes::kDesigner, _ToolScenes::kPhysics, _ToolScenes::kIntentTest}));
     app.add_option("--ad-fill", adFillRate, "share of ad loads that get an ad, 0 to 1 (default 1; also \"fillRate\" in ads.json)")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(Number(0, 1));
     app.add_option("--ad-latency-ms", adLatencyMs, "milliseconds an ad takes to load (also \"loadLatencyMs\" in ads.json)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Count(platform::LocalAdNetworkSettings::kMaxLoadLatencyMs));
     app.add_option("--ad-seconds", adSeconds, "seconds a full-screen ad stays up (also \"fullScreenSeconds\" in ads.json)")
-        ->check(CLI::Range(0.1, 600.0));
+        ->check(Number(platform::LocalAdNetworkSettings::kMinFullScreenSeconds,
+                      platform::LocalAdNetworkSettings::kMaxFullScreenSeconds));
     CLI11_PARSE(app, argc, argv);
 
-    const std::filesystem::path folder = PrepareDataFolder(dataDir);
+    const std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(dataDir);
+    if (!dataFolder) return 1;
+    const std::filesystem::path& folder = *dataFolder;
     if (!platform::AssetRoot::Resolve(assetDir)) return 1;
     platform::Engine engine;
     platform::DesktopServices::Options options;

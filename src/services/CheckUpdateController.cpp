@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
-#include "platform/save/OutsideJsonText.h"
 #include "platform/save/Preferences.h"
 #include "platform/sdk/Application.h"
 #include "services/UpdateMessageController.h"
@@ -41,12 +40,7 @@ platform::Task<> CheckUpdateController::CheckUpdateFromRemote() {
 
 void CheckUpdateController::CheckUpdate(std::string_view json) {
     if (json.empty()) return;
-    UpdateMessageData data;
-    if (auto error = platform::OutsideJsonText::ReadRecord(json, data, {.maxBytes = kMaxMessageBytes, .maxDepth = 2})) {
-        platform::Log::Warning(platform::Cat("update message refused (", error->Message(), "); nothing is shown"));
-        return;
-    }
-    CheckAvailableToShowUpdate(data);
+    if (const std::optional<UpdateMessageData> data = UpdateMessageData::Parse(json)) CheckAvailableToShowUpdate(*data);
 }
 
 void CheckUpdateController::CheckAvailableToShowUpdate(const UpdateMessageData& data) {

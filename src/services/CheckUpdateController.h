@@ -22,8 +22,6 @@ class UpdateMessageController;
 class CheckUpdateController : public platform::Component {
 public:
     static constexpr const char* KEYNAME_LAST_MESSAGE_ID = "last_message_update_id";
-    // A message is a few short texts; anything far longer is not one.
-    static constexpr std::size_t kMaxMessageBytes = 16 * 1024;
 
     static CheckUpdateController* instance() { return _instance.get(); }
 

@@ -5,40 +5,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
-#include "platform/core/Log.h"
+#include "FuzzFolder.h"
 #include "platform/save/KeyValueFile.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "huetubes-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        platform::Log::SetEchoToStderr(false);
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
-void Write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path& folder = Folder();
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    const fs::path& folder = FuzzFolder::Fresh();
     const fs::path file = folder / "savefile.json";
     // The first byte chooses whether the input is also the backup, so both load paths are fuzzed.
-    Write(file, data, size);
-    if (size > 0 && data[0] % 2 == 0) Write(folder / "savefile.json.bak", data, size);
+    FuzzFolder::Write(file, data, size);
+    if (size > 0 && data[0] % 2 == 0) FuzzFolder::Write(folder / "savefile.json.bak", data, size);
 
     platform::KeyValueFile save(file);
     for (const char* key : {"keyDataLevel", "numCoin", "name", "when", "fill", "flag"}) {

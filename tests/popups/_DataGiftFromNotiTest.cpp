@@ -4,6 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
 
 namespace {
 struct ParseCase {
@@ -47,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DeepNesting", Nested(100000), std::nullopt},
         ParseCase{"OneMegabyte", R"({"valueGift": 1, "pad": ")" + std::string(1 << 20, 'a') + "\"}", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataGiftFromNotiTest, TheLogSaysWhatIsWrongWithARefusedText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1, 2, 3]", "the top level is not a JSON object"},
+        {"\"gift\"", "the top level is not a JSON object"},
+        {"{indexTypeGift: 1", "not JSON text"},
+        {R"({"valueGift": "4"})", "member valueGift has the wrong type"},
+    };
+    for (const auto& [text, logged] : cases) {
+        SCOPED_TRACE(text);
+        platform::Log::StartRecording();
+        EXPECT_FALSE(_DataGiftFromNoti::Parse(text));
+        const std::vector<std::string> lines = platform::Log::StopRecording();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(logged), std::string::npos) << lines[0];
+    }
+}
 
 TEST(DataGiftFromNotiTest, CoinsInsteadOfAThemeAre500UnlessAPositiveNumberIsGiven) {
     EXPECT_EQ((_DataGiftFromNoti{0, 0, 300}.CoinInstead()), 300);

@@ -23,6 +23,14 @@ check '--level: "2147483647" is not a whole number from 0 to 2147483646' --level
 check '--frames: a value is missing before --data-dir' --frames --data-dir "$dir/x"
 check '--data-dir: needs a folder' --frames 1 --data-dir ""
 check '--assets: needs a folder' --frames 1 --assets ""
+touch "$dir/file"
+check "--data-dir: $dir/file is not a folder" --frames 1 --data-dir "$dir/file"
+check '--data-dir: /proc cannot be written' --frames 1 --data-dir /proc
+check '--ad-seconds: "nan" is not a number from 0.1 to 600' --frames 1 --data-dir "$dir/data" --ad-seconds nan
+check '--ad-fill: "nan" is not a number from 0 to 1' --frames 1 --data-dir "$dir/data" --ad-fill nan
+check '--ad-fill: "inf" is not a number' --frames 1 --data-dir "$dir/data" --ad-fill inf
+check '--ad-seconds: "-inf" is not a number' --frames 1 --data-dir "$dir/data" --ad-seconds -inf
+check '--ad-latency-ms: "-1" is not a whole number from 0 to 600000' --frames 1 --data-dir "$dir/data" --ad-latency-ms -1
 check "$dir/none" --frames 1 --data-dir "$dir/data" --assets "$dir/none"
 test ! -e "$dir/xdg" || { echo "FAILED: the default data folder was used"; failures=$((failures + 1)); }
 test ! -e "$dir/x" || { echo "FAILED: an option name was taken as a value"; failures=$((failures + 1)); }

@@ -4,10 +4,40 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/core/Log.h"
+#include "platform/save/FileWriter.h"
 
 namespace platform {
+
+namespace {
+
+// An SDL stream that appends what is written to a text, so that the encoded picture reaches the
+// file through the engine's own writer rather than through SDL's.
+std::size_t AppendToText(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+int CloseTextStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+// The picture as PNG bytes; empty when it cannot be encoded.
+std::string EncodePng(SDL_Surface* surface) {
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return bytes;
+    stream->write = AppendToText;
+    stream->close = CloseTextStream;
+    stream->hidden.unknown.data1 = &bytes;
+    if (IMG_SavePNG_RW(surface, stream, 1) != 0) bytes.clear();
+    return bytes;
+}
+
+}  // namespace
 
 std::optional<RgbaImage> PngCodec::Load(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -45,10 +75,16 @@ bool PngCodec::Save(const std::filesystem::path& file, const RgbaImage& image) {
         Log::Error(Cat("image ", file.string(), " not written: ", SDL_GetError()));
         return false;
     }
-    const bool written = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!written) Log::Error(Cat("image ", file.string(), " not written: ", IMG_GetError()));
+    const std::string png = EncodePng(surface);
     SDL_FreeSurface(surface);
-    return written;
+    if (png.empty()) {
+        Log::Error(Cat("image ", file.string(), " not written: ", IMG_GetError()));
+        return false;
+    }
+    FileWriter writer = FileWriter::Open(file, RegularFile::WriteMode::Replace);
+    if (writer.Write(png) && writer.Close()) return true;
+    Log::Error(Cat("image ", file.string(), " ", writer.problem()));
+    return false;
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/core/Log.h"
 
-#include <fstream>
 #include <iostream>
 #include <mutex>
+
+#include "platform/save/FileWriter.h"
 
 namespace platform {
 namespace {
@@ -12,7 +13,7 @@ struct LogState {
     bool echo = true;
     bool recording = false;
     std::vector<std::string> recorded;
-    std::ofstream file;
+    FileWriter file;
 };
 LogState& State() {
     static LogState state;
@@ -35,7 +36,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
     if (s.recording) s.recorded.push_back(line);
     if (s.echo) std::cerr << line << '\n';
-    if (s.file.is_open()) s.file << line << std::endl;
+    if (s.file.isOpen()) s.file.Write(line + "\n");
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -49,9 +50,13 @@ bool Log::IsEnabled() {
 }
 
 void Log::SetFile(const std::filesystem::path& path) {
-    std::lock_guard lock(State().mutex);
-    State().file.close();
-    if (!path.empty()) State().file.open(path, std::ios::app);
+    std::string problem;
+    {
+        std::lock_guard lock(State().mutex);
+        State().file = path.empty() ? FileWriter() : FileWriter::Open(path, RegularFile::WriteMode::Append);
+        problem = State().file.problem();
+    }
+    if (!problem.empty()) Error(Cat("log file ", path.string(), " ", problem, "; the log goes to standard error only"));
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/save/FileWriter.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -23,34 +24,17 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
+fs::path FolderOf(const fs::path& path) { return path.parent_path().empty() ? fs::path(".") : path.parent_path(); }
+
 bool Fail(std::string_view what, const fs::path& path, int error) {
     Log::Error(Cat("file: ", what, " ", path.string(), " failed: ", std::strerror(error)));
     return false;
 }
 
-bool WriteAndFlush(const fs::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("creating", path, errno);
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            int error = written < 0 ? errno : EIO;
-            ::close(fd);
-            return Fail("writing", path, error);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        return Fail("flushing", path, error);
-    }
-    if (::close(fd) != 0) return Fail("closing", path, errno);
-    return true;
+bool WriteAndFlush(FileWriter file, std::string_view content) {
+    if (file.Write(content) && file.Flush() && file.Close()) return true;
+    Log::Error(Cat("file: ", file.path().string(), " ", file.problem()));
+    return false;
 }
 
 bool FlushFolder(const fs::path& folder) {
@@ -107,17 +91,18 @@ bool InstallBackup(const fs::path& path) {
 }  // namespace
 
 fs::path AtomicFile::TempPath(const fs::path& path) { return WithSuffix(path, ".tmp"); }
-fs::path AtomicFile::AlternateTempPath(const fs::path& path) { return WithSuffix(path, ".tmp-2"); }
+fs::path AtomicFile::UniqueTempPattern(const fs::path& path) { return WithSuffix(path, ".tmp-XXXXXX"); }
 fs::path AtomicFile::BackupPath(const fs::path& path) { return WithSuffix(path, ".bak"); }
 fs::path AtomicFile::CorruptPath(const fs::path& path, int number) {
     return WithSuffix(path, Cat(".corrupt-", number));
 }
 
-fs::path AtomicFile::UsableTempPath(const fs::path& path) {
-    if (!IsObstacle(TempPath(path))) return TempPath(path);
-    LogOnce(Cat("file: ", TempPath(path).string(), " is not a regular file; ", path.string(), " is written through ",
-                AlternateTempPath(path).string(), " instead"));
-    return AlternateTempPath(path);
+FileWriter AtomicFile::OpenTemporary(const fs::path& path) {
+    FileWriter file = FileWriter::Open(TempPath(path), RegularFile::WriteMode::Replace);
+    if (file.isOpen() || !IsObstacle(TempPath(path))) return file;
+    LogOnce(Cat("file: ", TempPath(path).string(), " is not a regular file; ", path.string(),
+                " is written through a temporary file of a unique name instead"));
+    return FileWriter::CreateUnique(UniqueTempPattern(path));
 }
 
 bool AtomicFile::BackupBlocked(const fs::path& path) {
@@ -132,25 +117,27 @@ bool AtomicFile::BackupBlocked(const fs::path& path) {
 
 std::vector<AtomicFile::Step> AtomicFile::WriteSteps(const fs::path& path, std::string content,
                                                      Backup backup) {
-    const fs::path temp = UsableTempPath(path);
     if (backup == Backup::Keep && BackupBlocked(path)) backup = Backup::None;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const fs::path folder = FolderOf(path);
+    // The temporary file's name is known once it is made.
+    auto temp = std::make_shared<fs::path>();
     std::vector<Step> steps;
     steps.push_back({"create folder", [folder] {
                          std::error_code error;
                          fs::create_directories(folder, error);
                          return error ? Fail("creating folder", folder, error.value()) : true;
                      }});
-    steps.push_back({"write temporary", [temp, content = std::move(content)] {
-                         return WriteAndFlush(temp, content);
+    steps.push_back({"write temporary", [path, temp, content = std::move(content)] {
+                         FileWriter file = OpenTemporary(path);
+                         *temp = file.path();
+                         return WriteAndFlush(std::move(file), content);
                      }});
     if (backup == Backup::Keep) {
         steps.push_back({"stage backup", [path] { return StageBackup(path); }});
         steps.push_back({"install backup", [path] { return InstallBackup(path); }});
     }
     steps.push_back({"replace", [path, temp] {
-                         return ::rename(temp.c_str(), path.c_str()) == 0 ||
-                                Fail("replacing", path, errno);
+                         return ::rename(temp->c_str(), path.c_str()) == 0 || Fail("replacing", path, errno);
                      }});
     steps.push_back({"flush folder", [folder] { return FlushFolder(folder); }});
     return steps;
@@ -159,8 +146,7 @@ std::vector<AtomicFile::Step> AtomicFile::WriteSteps(const fs::path& path, std::
 bool AtomicFile::Write(const fs::path& path, std::string_view content, Backup backup) {
     for (const Step& step : WriteSteps(path, std::string(content), backup)) {
         if (!step.run()) {
-            std::error_code ignored;
-            fs::remove(UsableTempPath(path), ignored);
+            RemoveStaleTemporaries(path);
             return false;
         }
     }
@@ -195,10 +181,16 @@ std::optional<std::string> AtomicFile::Load(const fs::path& path,
 }
 
 void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
+    std::vector<fs::path> stale = {TempPath(path), BackupStagingPath(path)};
+    const std::string uniquePrefix = TempPath(path).filename().string() + "-";
     std::error_code error;
-    for (const fs::path& stale : {TempPath(path), AlternateTempPath(path), BackupStagingPath(path)}) {
-        if (IsObstacle(stale)) continue;  // not ours to remove
-        if (fs::remove(stale, error)) Log::Info(Cat("file: removed ", stale.string(), " left by an interrupted write"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == uniquePrefix.size() + 6 && name.starts_with(uniquePrefix)) stale.push_back(entry.path());
+    }
+    for (const fs::path& file : stale) {
+        if (IsObstacle(file)) continue;  // not ours to remove
+        if (fs::remove(file, error)) Log::Info(Cat("file: removed ", file.string(), " left by an interrupted write"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/save/FileWriter.h"
 #include "platform/save/RegularFile.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ namespace platform {
 // tries the backup, and only then reports that there is nothing. Only regular files are read.
 //
 // A folder or other non-file in the way of the temporary file or the backup does not stop the
-// write: the content goes through another temporary name, or without a backup (logged once).
+// write: the content goes through a temporary file of a unique name ("name.tmp-XXXXXX"), or
+// without a backup (logged once).
 class AtomicFile {
 public:
     enum class Backup { Keep, None };
@@ -57,13 +59,13 @@ public:
                                                 std::size_t maxBytes = RegularFile::kDefaultMaxBytes);
 
     static std::filesystem::path TempPath(const std::filesystem::path& path);
-    // Used in place of TempPath while something other than a file stands there.
-    static std::filesystem::path AlternateTempPath(const std::filesystem::path& path);
+    // The pattern of the unique temporary names used while something other than a file stands at TempPath.
+    static std::filesystem::path UniqueTempPattern(const std::filesystem::path& path);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
     static std::filesystem::path CorruptPath(const std::filesystem::path& path, int number);
 
 private:
-    static std::filesystem::path UsableTempPath(const std::filesystem::path& path);
+    static FileWriter OpenTemporary(const std::filesystem::path& path);
     static bool BackupBlocked(const std::filesystem::path& path);
     static void RemoveStaleTemporaries(const std::filesystem::path& path);
     static void MoveAside(const std::filesystem::path& path, std::string_view what);

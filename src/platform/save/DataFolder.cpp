@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/save/FileWriter.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -35,5 +36,20 @@ const fs::path& DataFolder::Current() {
 }
 
 void DataFolder::Use(fs::path folder) { CurrentFolder() = std::move(folder); }
+
+std::string DataFolder::Prepare(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::error_code ignored;
+    const fs::file_status status = fs::status(folder, ignored);
+    if (fs::exists(status) && !fs::is_directory(status)) return "is not a folder";
+    if (error) return Cat("cannot be made: ", error.message());
+    // Permissions alone do not tell (a read-only file system, a privileged player): try it.
+    FileWriter probe = FileWriter::CreateUnique(folder / ".write-check-XXXXXX");
+    if (!probe.isOpen()) return probe.problem();
+    probe.Close();
+    fs::remove(probe.path(), error);
+    return {};
+}
 
 }  // namespace platform

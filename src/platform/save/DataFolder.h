@@ -14,6 +14,10 @@ public:
     // The folder in use; the default stores follow it.
     static const std::filesystem::path& Current();
     static void Use(std::filesystem::path folder);
+
+    // Makes the folder when it is missing and checks that a file can be written in it. Empty
+    // when it can; otherwise why not, for a line after the folder's name ("is not a folder").
+    static std::string Prepare(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

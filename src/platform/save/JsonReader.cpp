@@ -8,6 +8,7 @@ std::string JsonReader::Error::Message() const {
     const std::string where = member.empty() ? std::string("the document") : "member " + member;
     switch (kind) {
         case Kind::NotJson: return "not JSON text";
+        case Kind::NotObject: return "the top level is not a JSON object";
         case Kind::OverLimit: return "the text " + detail;
         case Kind::MissingMember: return "missing " + where;
         case Kind::WrongType: return where + " has the wrong type";

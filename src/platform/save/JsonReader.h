@@ -23,7 +23,7 @@ public:
     enum class Mode { Lenient, Strict };
 
     struct Error {
-        enum class Kind { NotJson, OverLimit, MissingMember, WrongType };
+        enum class Kind { NotJson, NotObject, OverLimit, MissingMember, WrongType };
         Kind kind;
         std::string member;  // path from the root, e.g. data[3].posTube.x; empty for the root
         std::string detail;  // for NotJson and OverLimit: what BoundedJson found

@@ -14,13 +14,13 @@ class OutsideJsonText {
 public:
     // Fills record from a JSON object: a member present must have the member's type, a missing
     // one keeps the value record holds, other members are ignored. On any failure record is
-    // untouched and the error says why (NotJson also for a top level that is no object).
+    // untouched and the error says why.
     template <class Record>
     static std::optional<JsonReader::Error> ReadRecord(std::string_view text, Record& record,
                                                        BoundedJson::Limits limits) {
         const BoundedJson::Result parsed = BoundedJson::Parse(text, limits);
         if (!parsed.json) return JsonReader::ParseError(parsed);
-        if (!parsed.json->is_object()) return JsonReader::Error{JsonReader::Error::Kind::NotJson, {}, "not an object"};
+        if (!parsed.json->is_object()) return JsonReader::Error{JsonReader::Error::Kind::NotObject, {}, {}};
         // The record's own values stand in for the members the text leaves out.
         nlohmann::ordered_json merged = JsonWriter::ToJson(record);
         for (auto member = merged.begin(); member != merged.end(); ++member)

@@ -13,7 +13,8 @@ bool ReadNumber(const nlohmann::json& json, const char* key, double low, double 
                 const std::string& file) {
     if (!json.contains(key)) return false;
     const nlohmann::json& value = json[key];
-    if (!value.is_number() || value.get<double>() < low || value.get<double>() > high) {
+    // Written so that a value that is not a number fails too.
+    if (!value.is_number() || !(value.get<double>() >= low && value.get<double>() <= high)) {
         Log::Error(Cat("ads settings ", file, ": \"", key, "\" must be a number from ", low, " to ", high,
                        "; the default is kept"));
         return false;
@@ -38,9 +39,9 @@ LocalAdNetwork::Options LocalAdNetworkSettings::Read(const std::filesystem::path
     const std::string file = path.string();
     double value = 0;
     if (ReadNumber(json, "fillRate", 0, 1, value, file)) options.fillRate = value;
-    if (ReadNumber(json, "loadLatencyMs", 0, 600000, value, file))
+    if (ReadNumber(json, "loadLatencyMs", 0, kMaxLoadLatencyMs, value, file))
         options.loadLatency = std::chrono::milliseconds(static_cast<long long>(value));
-    if (ReadNumber(json, "fullScreenSeconds", 0.1, 600, value, file)) options.fullScreenSeconds = value;
+    if (ReadNumber(json, "fullScreenSeconds", kMinFullScreenSeconds, kMaxFullScreenSeconds, value, file)) options.fullScreenSeconds = value;
     if (ReadNumber(json, "seed", 0, 4294967295.0, value, file)) options.seed = static_cast<uint32_t>(value);
     return options;
 }

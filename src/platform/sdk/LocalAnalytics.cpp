@@ -1,11 +1,11 @@
 #include "platform/sdk/LocalAnalytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/save/FileWriter.h"
 
 namespace platform {
 
@@ -31,11 +31,10 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
     std::string line = ToJsonLine(name, parameters, clock_.time());
     std::error_code ignored;
     std::filesystem::create_directories(filePath_.parent_path(), ignored);
-    std::ofstream file(filePath_, std::ios::app | std::ios::binary);
-    if (file) file << line << '\n' << std::flush;
-    bool failed = !file;
+    FileWriter file = FileWriter::Open(filePath_, RegularFile::WriteMode::Append);
+    const bool failed = !(file.Write(line + '\n') && file.Close());
     if (failed && !lastWriteFailed_)
-        Log::Error(Cat("analytics: cannot append to ", filePath_.string(), "; events are not kept"));
+        Log::Error(Cat("analytics: ", filePath_.string(), " ", file.problem(), "; events are not kept"));
     lastWriteFailed_ = failed;
 }
 

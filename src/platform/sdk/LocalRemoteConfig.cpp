@@ -1,10 +1,7 @@
 #include "platform/sdk/LocalRemoteConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/save/BoundedJson.h"
 
 namespace platform {
 
@@ -31,7 +28,7 @@ void LocalRemoteConfig::ReadFileWhenDue(double due, std::function<void(FetchOutc
             ReadFileWhenDue(due, onFetched);
             return;
         }
-        fetched_ = ReadFile();
+        fetched_ = RemoteConfigFile::Read(filePath_);
         if (onFetched) onFetched(fetched_ ? FetchOutcome::Success : FetchOutcome::Failure);
     });
 }
@@ -55,26 +52,6 @@ std::optional<std::string> LocalRemoteConfig::GetValue(const std::string& key) c
     auto it = active_.find(key);
     if (it == active_.end()) return std::nullopt;
     return it->second;
-}
-
-std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadFile() const {
-    const BoundedJson::Result read = BoundedJson::ReadFile(filePath_);
-    if (read.failure == BoundedJson::Failure::Missing) {
-        Log::Info(Cat("remote config: no ", filePath_.string(), "; the fetch fails"));
-        return std::nullopt;
-    }
-    if (!read.json || !read.json->is_object()) {
-        Log::Error(Cat("remote config: ", filePath_.string(), " ", (read.json ? "is not one JSON object" : read.problem),
-                       "; the fetch fails"));
-        return std::nullopt;
-    }
-    const nlohmann::ordered_json& root = *read.json;
-    Values values;
-    // The service holds every value as text; a number or a flag written without quotes is
-    // taken as the text it is written as.
-    for (const auto& [key, value] : root.items())
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    return values;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdk/RemoteConfigFile.h"
 #include "platform/sdk/RemoteConfigPort.h"
 
 namespace platform {
@@ -33,9 +34,8 @@ public:
     std::optional<std::string> GetValue(const std::string& key) const override;
 
 private:
-    using Values = std::map<std::string, std::string>;
+    using Values = RemoteConfigFile::Values;
 
-    std::optional<Values> ReadFile() const;
     // Checks once a frame, through the main-thread queue, whether the simulated network time is up.
     void ReadFileWhenDue(double due, std::function<void(FetchOutcome)> onFetched);
 

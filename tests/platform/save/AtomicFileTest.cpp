@@ -47,10 +47,14 @@ TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFile) {
 
 TEST_F(AtomicFileTest, IgnoresATemporaryFileCutShortByAKill) {
     ASSERT_TRUE(AtomicFile::Write(file, "complete:old"));
-    TempFolder::WriteText(AtomicFile::TempPath(file), "compl");
+    const fs::path unique = file.string() + ".tmp-a1B2c3";
+    for (const fs::path& temp : {AtomicFile::TempPath(file), unique}) TempFolder::WriteText(temp, "compl");
+    fs::create_directories(file.string() + ".tmp-folder");  // not a name of ours
 
     EXPECT_EQ(Load(), "complete:old");
     EXPECT_FALSE(fs::exists(AtomicFile::TempPath(file)));
+    EXPECT_FALSE(fs::exists(unique));
+    EXPECT_TRUE(fs::is_directory(file.string() + ".tmp-folder"));
 }
 
 TEST_F(AtomicFileTest, KeepsThePreviousGoodFileAsBackup) {

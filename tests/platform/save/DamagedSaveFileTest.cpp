@@ -58,6 +58,17 @@ protected:
     void TearDown() override { Log::StopRecording(); }
     fs::path File() const { return folder / SaveFile::kFileName; }
 
+    // Saves three times in one session; the saved value must arrive. The log lines naming path.
+    int SaveThreeTimesAndCountLinesNaming(const fs::path& path) {
+        Log::StartRecording();
+        SaveFile save(folder.path());
+        for (int coins = 1; coins <= 3; ++coins) EXPECT_TRUE(save.SetInt("numCoin", coins));
+        EXPECT_EQ(SaveFile(folder.path()).GetInt("numCoin"), 3);
+        int lines = 0;
+        for (const std::string& line : Log::Recorded()) lines += line.find(path.string()) != std::string::npos;
+        return lines;
+    }
+
     // A main file and a backup that both hold good values: numCoin 10 in the backup, 20 in the file.
     void WriteGoodFileAndBackup() {
         SaveFile save(folder.path());
@@ -159,17 +170,23 @@ TEST_F(DamagedSaveFileTest, AFolderInTheWayOfAWriteIsWrittenAroundAndLoggedOnce)
         SaveFile(folder.path()).SetInt("numCoin", 0);
         fs::remove(blocked);
         MakeFolder(blocked);
-        Log::StartRecording();
-
-        SaveFile save(folder.path());
-        for (int coins = 1; coins <= 3; ++coins) EXPECT_TRUE(save.SetInt("numCoin", coins));
-        EXPECT_EQ(SaveFile(folder.path()).GetInt("numCoin"), 3);
-
-        int lines = 0;
-        for (const std::string& line : Log::Recorded()) lines += line.find(blocked.string()) != std::string::npos;
-        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(SaveThreeTimesAndCountLinesNaming(blocked), 1);
         EXPECT_TRUE(fs::is_directory(blocked)) << "the player's folder stays";
     }
+}
+
+TEST_F(DamagedSaveFileTest, ObstaclesAtEveryTemporaryNameOfThePastDoNotStopTheSave) {
+    SaveFile(folder.path()).SetInt("numCoin", 0);
+    const fs::path temp = AtomicFile::TempPath(File());
+    MakePipe(temp);
+    MakeFolder(File().string() + ".tmp-2");
+    fs::create_symlink(folder / "elsewhere", File().string() + ".tmp-3");
+
+    EXPECT_EQ(SaveThreeTimesAndCountLinesNaming(temp), 1);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 5) << "the save, its backup and the three obstacles, no temporary file left";
+    EXPECT_FALSE(fs::exists(folder / "elsewhere")) << "nothing is written through a link";
 }
 
 TEST(BoundedJsonTest, RefusesTextOverItsLimitsAndCountsOnlyRealNesting) {

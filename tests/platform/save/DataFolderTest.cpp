@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/save/TempFolder.h"
+
 using namespace platform;
 
 namespace {
@@ -47,4 +49,35 @@ TEST(DataFolderTest, ResolvesExplicitThenXdgThenHome) {
         ScopedVariable home("HOME", c.home);
         EXPECT_EQ(DataFolder::Resolve(c.explicitFolder), c.expected) << c.expected;
     }
+}
+
+TEST(DataFolderTest, PreparesAFolderTheGameCanWriteInAndSaysWhyNotOtherwise) {
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        const char* problem;  // empty: usable
+    };
+    TempFolder temp;
+    TempFolder::WriteText(temp / "file", "a file");
+    const Case cases[] = {
+        {"missing folders are made", temp / "a" / "b", ""},
+        {"an existing folder", temp.path(), ""},
+        {"a regular file", temp / "file", "is not a folder"},
+        {"below a regular file", temp / "file" / "inside", "cannot be made"},
+        // Not writable even with every privilege, unlike a folder without write permission.
+        {"a folder of the system", "/proc", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = DataFolder::Prepare(c.folder);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, "");
+            EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.path())) ++entries;
+    EXPECT_EQ(entries, 2) << "the file and the made folder: the check leaves nothing behind";
 }

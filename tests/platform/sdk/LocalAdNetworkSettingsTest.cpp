@@ -23,6 +23,18 @@ TEST(LocalAdNetworkSettingsTest, ReadsTheFileAndKeepsTheDefaultForWhatIsMissingO
 
     TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, R"({"fillRate": 3})");
     EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate) << "out of range";
+    // Not-a-number and infinite values: a full-screen ad that never ends.
+    for (const char* text : {R"({"fullScreenSeconds": NaN, "fillRate": NaN})", R"({"fullScreenSeconds": 1e999})",
+                             R"({"fillRate": -Infinity})"}) {
+        SCOPED_TRACE(text);
+        TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, text);
+        platform::Log::StartRecording();
+        const auto options = LocalAdNetworkSettings::Read(folder.path());
+        EXPECT_EQ(options.fullScreenSeconds, defaults.fullScreenSeconds);
+        EXPECT_EQ(options.fillRate, defaults.fillRate);
+        EXPECT_TRUE(platform::Log::RecordedContains(LocalAdNetworkSettings::kFileName));
+        platform::Log::StopRecording();
+    }
     TempFolder::WriteText(folder / LocalAdNetworkSettings::kFileName, "not json");
     EXPECT_EQ(LocalAdNetworkSettings::Read(folder.path()).fillRate, defaults.fillRate);
 
