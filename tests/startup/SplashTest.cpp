@@ -9,6 +9,7 @@
 #include "popups/_PopupInGame.h"
 #include "popups/_PopupOpenGiftNoti.h"
 #include "startup/GameSceneFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 using Outcome = platform::RemoteConfigPort::FetchOutcome;
@@ -112,7 +113,8 @@ TEST_P(SplashBadGiftTest, ALaunchGiftThatCannotBeReadStartsTheGameNormally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplashBadGiftTest,
-                         ::testing::Values("", "not json", R"({"indexTypeGift": "3"})", "[1, 2]"));
+                         ::testing::Values("", "not json", R"({"indexTypeGift": "3"})", "[1, 2]"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST_F(SplashTest, AnIntentThatCannotBeReadStartsTheGameNormally) {
     services.activity.intentError = "no current activity";

@@ -7,6 +7,7 @@
 #include "platform/sdk/TestServices.h"
 #include "tools/intent/_Test.h"
 #include "tools/scenes/_ToolScenes.h"
+#include "support/CaseName.h"
 
 namespace {
 struct Launch {
@@ -44,4 +45,5 @@ TEST_P(TestScreenTest, ShowsTheExtraAsPlainTextAfterOneSecond) {
     EXPECT_EQ(services.activity.extraReads, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Launches, TestScreenTest, ::testing::ValuesIn(kLaunches));
+INSTANTIATE_TEST_SUITE_P(Launches, TestScreenTest, ::testing::ValuesIn(kLaunches),
+                         [](const auto& info) { return CaseName(info.param.what); });

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/save/AtomicFile.h"
 #include "tools/level/LevelToolFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 struct BadLevel {
@@ -46,7 +47,8 @@ TEST_P(LevelPackRefusalTest, BadLevelIsNamedAndNothingIsWritten) {
     EXPECT_EQ(FileLevelText(), listBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelPackRefusalTest, ::testing::ValuesIn(kBadLevels));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPackRefusalTest, ::testing::ValuesIn(kBadLevels),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 using LevelPackWriteTest = LevelToolFixture;
 
