@@ -4,6 +4,7 @@
 
 #include "data/_DataInGame.h"
 #include "data/_ThemeInGame.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
@@ -211,7 +212,7 @@ TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCredit
     const int amount = play.popup()->valueGift();
     EXPECT_GE(amount, 20);
     EXPECT_EQ(play.Text("TextPlusCoin"), std::to_string(kCoins + amount));
-    EXPECT_EQ(play.Text("TextPlusGift"), "+" + std::to_string(amount));
+    EXPECT_EQ(play.Text("TextPlusGift"), platform::Cat('+', amount));
 
     play.TapFreeGift();
     play.ShownAd({platform::AdEvent::Type::Opened, platform::AdEvent::Type::RewardEarned,
