@@ -39,6 +39,8 @@ TEST_P(TestScreenTest, ShowsTheExtraAsPlainTextAfterOneSecond) {
     harness.StepSeconds(0.9);
     EXPECT_EQ(Label().text(), "");
     EXPECT_EQ(services.activity.extraReads, 0);
+    // Whatever the label holds then is replaced: by the extra, or by nothing when there is none.
+    engine.scene().FindObjectOfType<_Test>()->text->set_text("left over");
     harness.StepSeconds(0.2);
     EXPECT_EQ(Label().text(), GetParam().shown) << GetParam().what;
     EXPECT_EQ(Label().plainText(), GetParam().shown) << GetParam().what;

@@ -25,7 +25,7 @@ protected:
 };
 
 const BadLevel kBadLevels[] = {
-    {"capacity 2", {{0, 0}, {1, 1}, {}}, "entry 1 (Level_1): "},
+    {"capacity 2", {{0, 0}, {1, 1}, {}}, "numMaxBallInTube 2 is not a capacity of 3 to 6"},
     {"capacity 7", {{0, 0, 0, 0, 0, 0, 0}, {}}, "is not a capacity of 3 to 6"},
     {"no ball", {{}, {}, {}}, "numMaxBallInTube 0 is not a capacity"},
     {"a colour short", {{0, 0, 0}, {1, 1}, {}}, "colour 1 has 2 balls"},
