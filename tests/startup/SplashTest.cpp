@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/backend/HeadlessHarness.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "popups/_PopupInGame.h"
 #include "popups/_PopupOpenGiftNoti.h"
@@ -118,17 +121,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, SplashBadGiftTest,
 
 TEST_F(SplashTest, AnIntentThatCannotBeReadStartsTheGameNormally) {
     services.activity.intentError = "no current activity";
+    platform::Log::StartRecording();
     Start(0);
     harness.StepSeconds(1.05);
+    const std::vector<std::string> lines = platform::Log::StopRecording();
     EXPECT_FALSE(shown());
     EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[warning] launch gift: the launch intent could not be read (no current activity)"),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 TEST_F(SplashTest, AFailedSocialSdkStartReportsNoActivation) {
     Start();
     EXPECT_EQ(services.social.initializeCount, 1);
+    platform::Log::StartRecording();
     services.social.CompleteInitialize(false);
+    const std::vector<std::string> lines = platform::Log::StopRecording();
     EXPECT_EQ(services.social.activateCount, 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"[warning] social SDK: initialisation failed; the game goes on without it"});
 }
 
 TEST_F(SplashTest, ASocialSdkStartedAlreadyIsOnlyToldOfTheActivation) {
