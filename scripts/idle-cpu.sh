@@ -10,10 +10,20 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvf
 display=:$((90 + RANDOM % 100))
 log=$(mktemp)
 data=$(mktemp -d)
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
+ready=$(mktemp)
+# Xvfb writes its display number to fd 3 once it serves; one that exits (the display taken) is an error.
+Xvfb "$display" -displayfd 3 -screen 0 1080x1920x24 3>"$ready" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$log" "$data"' EXIT
-sleep 1
+game=
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$log" "$data" "$ready"' EXIT
+for _ in $(seq 50); do
+  [ -s "$ready" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+  sleep 0.1
+done
+if [ ! -s "$ready" ]; then
+  echo "Xvfb did not start on display $display"
+  exit 1
+fi
 DISPLAY=$display SDL_AUDIODRIVER=dummy "${BUILD_DIR:-$root/build}/huetubes" --data-dir "$data" "$@" >"$log" 2>&1 &
 game=$!
 sleep 3

@@ -3,8 +3,9 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  libssl-dev nlohmann-json3-dev libbox2d-dev libcli11-dev
+  libssl-dev nlohmann-json3-dev libsimdjson-dev libbox2d-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils  # the installed desktop entry is checked with desktop-file-validate
   clang)  # clang builds the libFuzzer programs (scripts/fuzz.sh)
 missing=()
 for p in "${packages[@]}"; do

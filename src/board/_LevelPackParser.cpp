@@ -1,14 +1,12 @@
 #include "board/_LevelPackParser.h"
 
+#include <simdjson.h>
+
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <string>
-#include <system_error>
 
 #include "board/_LevelPackJson.h"
 #include "platform/core/Log.h"
@@ -16,206 +14,8 @@
 
 namespace {
 
-constexpr int kEnd = -1;  // the end of the text, or the closing quote of the string being read
-constexpr int kBad = -2;  // a byte sequence no JSON text holds
-
-// The length of the UTF-8 sequence starting at p, or 0 when it is not valid UTF-8.
-std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
-    const unsigned char lead = p[0];
-    std::size_t length = 0;
-    std::uint32_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
-    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-    return length;
-}
-
-int HexValue(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::uint32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// The characters of a text one at a time: plain text, or the content of a JSON string, its
-// escapes decoded as they come. Invalid UTF-8, a raw control character or a bad escape in a
-// string reads as kBad.
-class Cursor {
-public:
-    Cursor(const char* begin, const char* end, bool inString)
-        : p_(reinterpret_cast<const unsigned char*>(begin)),
-          end_(reinterpret_cast<const unsigned char*>(end)),
-          inString_(inString) {
-        Next();
-    }
-
-    int current() const { return current_; }
-    const char* position() const { return reinterpret_cast<const char*>(p_); }
-
-    // Appends the current character and the plain ones after it that pass `in`, then moves past them.
-    template <class Predicate>
-    void TakeRun(std::string& out, Predicate in) {
-        out += static_cast<char>(current_);
-        const unsigned char* run = p_;
-        if (pendingAt_ == pending_.size())
-            while (run < end_ && IsPlain(*run) && in(*run)) ++run;
-        out.append(reinterpret_cast<const char*>(p_), static_cast<std::size_t>(run - p_));
-        p_ = run;
-        Next();
-    }
-
-    // On a string's opening quote: moves past the whole string when it is `name` written plainly.
-    bool TakeName(std::string_view name) {
-        if (current_ != '"' || pendingAt_ != pending_.size()) return false;
-        const std::size_t closing = inString_ ? 2 : 1;  // \" inside a string, else "
-        if (static_cast<std::size_t>(end_ - p_) < name.size() + closing ||
-            std::char_traits<char>::compare(reinterpret_cast<const char*>(p_), name.data(), name.size()) != 0)
-            return false;
-        const unsigned char* after = p_ + name.size();
-        if (inString_ ? (after[0] != '\\' || after[1] != '"') : after[0] != '"') return false;
-        p_ = after + closing;
-        Next();
-        return true;
-    }
-
-    static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
-
-    // The common case, a plain printable character, stays inline.
-    [[gnu::always_inline]] void Next() {
-        if (pendingAt_ == pending_.size() && p_ < end_) {
-            const unsigned char c = *p_;
-            if (IsPlain(c)) {
-                current_ = c;
-                ++p_;
-                return;
-            }
-        }
-        NextSlow();
-    }
-
-private:
-    void NextSlow() {
-        if (pendingAt_ < pending_.size()) {
-            current_ = static_cast<unsigned char>(pending_[pendingAt_++]);
-            return;
-        }
-        if (p_ >= end_) {
-            current_ = inString_ ? kBad : kEnd;  // a string must end with its quote
-            return;
-        }
-        const unsigned char c = *p_;
-        if (inString_) {
-            NextInString(c);
-        } else if (c < 0x80) {
-            current_ = c;
-            ++p_;
-        } else {
-            TakeUtf8();
-        }
-    }
-
-    void NextInString(unsigned char c) {
-        if (c == '"') current_ = kEnd;  // left in place: the caller steps over the closing quote
-        else if (c == '\\') TakeEscape();
-        else if (c < 0x20) current_ = kBad;
-        else TakeUtf8();
-    }
-
-    // A valid sequence is handed out byte by byte.
-    void TakeUtf8() {
-        const std::size_t length = Utf8Length(p_, end_);
-        if (length == 0) {
-            current_ = kBad;
-            return;
-        }
-        pending_.assign(reinterpret_cast<const char*>(p_) + 1, length - 1);
-        pendingAt_ = 0;
-        current_ = *p_;
-        p_ += length;
-    }
-
-    void TakeEscape() {
-        if (end_ - p_ < 2) {
-            current_ = kBad;
-            return;
-        }
-        const unsigned char kind = p_[1];
-        p_ += 2;
-        switch (kind) {
-            case '"': current_ = '"'; return;
-            case '\\': current_ = '\\'; return;
-            case '/': current_ = '/'; return;
-            case 'b': current_ = '\b'; return;
-            case 'f': current_ = '\f'; return;
-            case 'n': current_ = '\n'; return;
-            case 'r': current_ = '\r'; return;
-            case 't': current_ = '\t'; return;
-            case 'u': TakeCodePoint(); return;
-            default: current_ = kBad; return;
-        }
-    }
-
-    bool ReadHex4(std::uint32_t& code) {
-        if (end_ - p_ < 4) return false;
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(p_[i]);
-            if (digit < 0) return false;
-            code = code * 16 + static_cast<std::uint32_t>(digit);
-        }
-        p_ += 4;
-        return true;
-    }
-
-    // \uXXXX, a surrogate pair as one code point; a lone surrogate is not text.
-    void TakeCodePoint() {
-        std::uint32_t code = 0;
-        current_ = kBad;
-        if (!ReadHex4(code) || (code >= 0xDC00 && code <= 0xDFFF)) return;
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            std::uint32_t low = 0;
-            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return;
-            p_ += 2;
-            if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return;
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        std::string bytes;
-        AppendUtf8(code, bytes);
-        current_ = static_cast<unsigned char>(bytes[0]);
-        pending_.assign(bytes, 1);
-        pendingAt_ = 0;
-    }
-
-    const unsigned char* p_;
-    const unsigned char* end_;
-    bool inString_;
-    int current_ = kEnd;
-    std::string pending_;
-    std::size_t pendingAt_ = 0;
-};
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
 // Where the reader is in the pack, for error lines: data[3].dataTubeInLevels[0].posTube.x.
 class MemberPath {
@@ -245,198 +45,102 @@ private:
 
 enum class Failure { None, Syntax, Missing, WrongType, TooDeep };
 
-// The pack's JSON over a cursor. The first failure stops the read.
-class PackReader {
-public:
-    explicit PackReader(Cursor& cursor) : in_(cursor) {}
+// The failure of a parse that did not give a document.
+Failure ParseFailure(simdjson::error_code code) {
+    return code == simdjson::DEPTH_ERROR ? Failure::TooDeep : Failure::Syntax;
+}
 
-    bool ReadPack(_ListDataLevel& pack) {
-        SkipSpace();
-        if (!ReadObject(1, [&](std::string_view name) { return name == "data" ? Mark(seen_[0]) && ReadLevels(pack) : Skip(2); }))
-            return false;
-        if (!seen_[0]) return Fail(Failure::Missing, "data");
-        SkipSpace();
-        return true;
+// The records of a pack from its parsed JSON. Strict: every member present with its type;
+// other members are passed over, and of a member written twice the last counts. The first
+// failure stops the read.
+class PackRecords {
+public:
+    bool ReadPack(element root, _ListDataLevel& pack) {
+        if (!root.is_object()) return Fail(Failure::Syntax);
+        static constexpr std::array<const char*, 1> kNames = {"data"};
+        return ReadMembers(root, kNames, [&](std::size_t, element value) { return ReadLevels(value, pack.data); });
     }
 
     Failure failure() const { return failure_; }
     const std::string& member() const { return member_; }
 
-    // A value of any type, passed over; nesting is counted from depth.
-    bool Skip(int depth) {
-        if (depth > _LevelPackParser::kMaxDepth) return Fail(Failure::TooDeep, nullptr);
-        switch (in_.current()) {
-            case '{': return ReadObject(depth, [&](std::string_view) { return Skip(depth + 1); });
-            case '[': return ReadArray(depth, [&](int) { return Skip(depth + 1); });
-            case '"': return ReadString(text_);
-            case 't': return ReadWord("true");
-            case 'f': return ReadWord("false");
-            case 'n': return ReadWord("null");
-            default: return ReadNumber();
-        }
-    }
-
-    void SkipSpace() {
-        int c = in_.current();
-        while (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            in_.Next();
-            c = in_.current();
-        }
-    }
-
-    // A JSON string into out, its escapes decoded.
-    bool ReadString(std::string& out) {
-        if (in_.current() != '"') return Fail(Failure::Syntax, nullptr);
-        in_.Next();
-        out.clear();
-        for (;;) {
-            const int c = in_.current();
-            if (c == '"') break;
-            if (c < 0x20) return Fail(Failure::Syntax, nullptr);
-            if (c != '\\') {
-                in_.TakeRun(out, [](unsigned char) { return true; });
-                continue;
-            }
-            in_.Next();
-            if (!ReadEscape(out)) return false;
-        }
-        in_.Next();
-        return true;
-    }
-
-    // {"name": value, ...}: member reads each value, the cursor on its first character. Names
-    // among `known` are matched in place.
-    template <class Member>
-    bool ReadObject(int depth, Member&& member, std::span<const std::string_view> known = {}) {
-        if (depth > _LevelPackParser::kMaxDepth) return Fail(Failure::TooDeep, nullptr);
-        if (in_.current() != '{') return Fail(Failure::Syntax, nullptr);
-        in_.Next();
-        SkipSpace();
-        if (in_.current() == '}') {
-            in_.Next();
-            return true;
-        }
-        for (;;) {
-            std::string_view name;
-            if (!ReadName(known, name)) return false;
-            SkipSpace();
-            if (in_.current() != ':') return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-            SkipSpace();
-            // The name is only looked at before the value is read.
-            if (!member(name)) return false;
-            SkipSpace();
-            if (in_.current() == '}') break;
-            if (in_.current() != ',') return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-            SkipSpace();
-        }
-        in_.Next();
-        return true;
-    }
-
 private:
-    bool ReadName(std::span<const std::string_view> known, std::string_view& name) {
-        for (std::string_view candidate : known)
-            if (in_.TakeName(candidate)) {
-                name = candidate;
-                return true;
+    // An object's members in their order: those named in `names` go to member(k, value), then a
+    // missing one fails.
+    template <std::size_t N, class Member>
+    bool ReadMembers(element record, const std::array<const char*, N>& names, Member&& member) {
+        std::array<bool, N> seen{};
+        const simdjson::dom::object members = record.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair field : members) {
+            for (std::size_t k = 0; k < N; ++k) {
+                if (field.key != names[k]) continue;
+                seen[k] = true;
+                path_.Push(names[k]);
+                const bool read = member(k, field.value);
+                path_.Pop();
+                if (!read) return false;
             }
-        if (!ReadString(name_)) return false;
-        name = name_;
+        }
+        for (std::size_t k = 0; k < N; ++k)
+            if (!seen[k]) return Fail(Failure::Missing, names[k]);
         return true;
     }
 
-    // [value, ...]: element reads element i, the cursor on its first character.
-    template <class Element>
-    bool ReadArray(int depth, Element&& element) {
-        if (depth > _LevelPackParser::kMaxDepth) return Fail(Failure::TooDeep, nullptr);
-        in_.Next();
-        SkipSpace();
-        if (in_.current() == ']') {
-            in_.Next();
-            return true;
-        }
-        for (int i = 0;; ++i) {
-            if (!element(i)) return false;
-            SkipSpace();
-            if (in_.current() == ']') break;
-            if (in_.current() != ',') return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-            SkipSpace();
-        }
-        in_.Next();
-        return true;
+    // A record member: the wrong type unless it is an object.
+    template <std::size_t N, class Member>
+    bool ReadRecord(element value, const std::array<const char*, N>& names, Member&& member) {
+        if (!value.is_object()) return Fail(Failure::WrongType);
+        return ReadMembers(value, names, member);
     }
 
     // A list member: the wrong type unless it is an array.
     template <class Item, class ReadItem>
-    bool ReadList(int depth, std::vector<Item>& items, ReadItem&& readItem) {
-        if (in_.current() != '[') return WrongTypeOrSyntax(nullptr);
+    bool ReadList(element value, std::vector<Item>& items, ReadItem&& readItem) {
+        if (!value.is_array()) return Fail(Failure::WrongType);
+        const simdjson::dom::array array = value.get_array().value_unsafe();
         items.clear();
-        return ReadArray(depth, [&](int i) {
-            path_.Push(nullptr, i);
-            const bool ok = readItem(items.emplace_back(), depth + 1);
+        items.reserve(array.size());
+        int i = 0;
+        for (const element entry : array) {
+            path_.Push(nullptr, i++);
+            const bool read = readItem(entry, items.emplace_back());
             path_.Pop();
-            return ok;
-        });
-    }
-
-    // A record member: the wrong type unless it is an object; its members, then any missing one.
-    template <std::size_t N, class Member>
-    bool ReadRecord(int depth, const std::array<std::string_view, N>& names, Member&& member) {
-        if (in_.current() != '{') return WrongTypeOrSyntax(nullptr);
-        std::array<bool, N> seen{};
-        const bool ok = ReadObject(depth, [&](std::string_view name) {
-            for (std::size_t k = 0; k < N; ++k)
-                if (name == names[k]) {
-                    seen[k] = true;
-                    path_.Push(names[k].data());  // literals: NUL-terminated
-                    const bool read = member(k, depth + 1);
-                    path_.Pop();
-                    return read;
-                }
-            return Skip(depth + 1);
-        }, names);
-        if (!ok) return false;
-        for (std::size_t k = 0; k < N; ++k)
-            if (!seen[k]) return Fail(Failure::Missing, names[k].data());
+            if (!read) return false;
+        }
         return true;
     }
 
-    bool ReadLevels(_ListDataLevel& pack) {
-        path_.Push("data");
-        const bool ok = ReadList(2, pack.data, [&](_DataJsonLevel& level, int depth) {
-            static constexpr std::array<std::string_view, 2> kNames = {"numMaxBallInTube", "dataTubeInLevels"};
-            return ReadRecord(depth, kNames, [&](std::size_t k, int inner) {
-                return k == 0 ? ReadInteger(level.numMaxBallInTube) : ReadTubes(level.dataTubeInLevels, inner);
-            });
-        });
-        path_.Pop();
-        return ok;
-    }
-
-    bool ReadTubes(std::vector<_DataTubeInLevel>& tubes, int depth) {
-        return ReadList(depth, tubes, [&](_DataTubeInLevel& tube, int inner) {
-            static constexpr std::array<std::string_view, 2> kNames = {"posTube", "dataBallInLevels"};
-            return ReadRecord(inner, kNames, [&](std::size_t k, int member) {
-                return k == 0 ? ReadPosition(tube.posTube, member) : ReadBalls(tube.dataBallInLevels, member);
+    bool ReadLevels(element value, std::vector<_DataJsonLevel>& levels) {
+        return ReadList(value, levels, [&](element entry, _DataJsonLevel& level) {
+            static constexpr std::array<const char*, 2> kNames = {"numMaxBallInTube", "dataTubeInLevels"};
+            return ReadRecord(entry, kNames, [&](std::size_t k, element member) {
+                return k == 0 ? ReadInteger(member, level.numMaxBallInTube) : ReadTubes(member, level.dataTubeInLevels);
             });
         });
     }
 
-    bool ReadPosition(platform::Vec2& position, int depth) {
-        static constexpr std::array<std::string_view, 2> kNames = {"x", "y"};
-        return ReadRecord(depth, kNames, [&](std::size_t k, int) { return ReadFloat(k == 0 ? position.x : position.y); });
+    bool ReadTubes(element value, std::vector<_DataTubeInLevel>& tubes) {
+        return ReadList(value, tubes, [&](element entry, _DataTubeInLevel& tube) {
+            static constexpr std::array<const char*, 2> kNames = {"posTube", "dataBallInLevels"};
+            return ReadRecord(entry, kNames, [&](std::size_t k, element member) {
+                return k == 0 ? ReadPosition(member, tube.posTube) : ReadBalls(member, tube.dataBallInLevels);
+            });
+        });
     }
 
-    bool ReadBalls(std::vector<_DataBallInLevel>& balls, int depth) {
-        return ReadList(depth, balls, [&](_DataBallInLevel& ball, int inner) {
-            static constexpr std::array<std::string_view, 2> kNames = {"idOfBall", "indexInListBallInLevel"};
-            return ReadRecord(inner, kNames, [&](std::size_t k, int) {
-                if (k == 1) return ReadInteger(ball.indexInListBallInLevel);
+    bool ReadPosition(element value, platform::Vec2& position) {
+        static constexpr std::array<const char*, 2> kNames = {"x", "y"};
+        return ReadRecord(value, kNames,
+                          [&](std::size_t k, element member) { return ReadFloat(member, k == 0 ? position.x : position.y); });
+    }
+
+    bool ReadBalls(element value, std::vector<_DataBallInLevel>& balls) {
+        return ReadList(value, balls, [&](element entry, _DataBallInLevel& ball) {
+            static constexpr std::array<const char*, 2> kNames = {"idOfBall", "indexInListBallInLevel"};
+            return ReadRecord(entry, kNames, [&](std::size_t k, element member) {
+                if (k == 1) return ReadInteger(member, ball.indexInListBallInLevel);
                 std::uint8_t colour = 0;
-                if (!ReadInteger(colour)) return false;
+                if (!ReadInteger(member, colour)) return false;
                 ball.idOfBall = static_cast<_IdOfBall>(colour);
                 return true;
             });
@@ -445,171 +149,25 @@ private:
 
     // A number of the member's integer type: written without fraction or exponent, in range.
     template <class Integer>
-    bool ReadInteger(Integer& value) {
-        if (!ReadNumberText()) return WrongTypeOrSyntax(nullptr);
-        std::int64_t number = 0;
-        if (!number_.isInteger) return Fail(Failure::WrongType, nullptr);
-        if (number_.digits <= kExactDigits) {
-            number = static_cast<std::int64_t>(number_.mantissa);
-            if (number_.negative) number = -number;
-        } else if (std::from_chars(text_.data(), text_.data() + text_.size(), number).ec != std::errc()) {
-            return Fail(Failure::WrongType, nullptr);
-        }
+    bool ReadInteger(element value, Integer& out) {
+        if (value.type() != element_type::INT64) return Fail(Failure::WrongType);
+        const std::int64_t number = value.get_int64().value_unsafe();
         if (number < static_cast<std::int64_t>(std::numeric_limits<Integer>::min()) ||
             number > static_cast<std::int64_t>(std::numeric_limits<Integer>::max()))
-            return Fail(Failure::WrongType, nullptr);
-        value = static_cast<Integer>(number);
+            return Fail(Failure::WrongType);
+        out = static_cast<Integer>(number);
         return true;
     }
 
-    bool ReadFloat(float& value) {
-        if (!ReadNumberText()) return WrongTypeOrSyntax(nullptr);
-        const double number = NumberValue();
-        if (!(std::abs(number) <= std::numeric_limits<float>::max())) return Fail(Failure::WrongType, nullptr);
-        value = static_cast<float>(number);
-        return true;
-    }
-
-    bool ReadNumber() { return ReadNumberText() || Fail(Failure::Syntax, nullptr); }
-
-    // A short decimal without exponent is its digits over a power of ten, both exact in a double,
-    // so the one division rounds as a full conversion would. Out of a double's range a number is
-    // infinite, or 0 below its smallest value.
-    double NumberValue() const {
-        static constexpr double kPowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        if (!number_.exponent && number_.digits <= 15) {
-            const double magnitude = static_cast<double>(number_.mantissa) / kPowerOfTen[number_.fractionDigits];
-            return number_.negative ? -magnitude : magnitude;
-        }
+    bool ReadFloat(element value, float& out) {
         double number = 0;
-        if (std::from_chars(text_.data(), text_.data() + text_.size(), number).ec == std::errc()) return number;
-        return std::strtod(text_.c_str(), nullptr);
-    }
-
-    // A JSON number into text_ and number_; false when the cursor is not on one (a syntax error
-    // when it is on something number-like that is not one). A number too large for a double is no
-    // JSON number the game takes.
-    bool ReadNumberText() {
-        text_.clear();
-        const int c = in_.current();
-        if (c != '-' && (c < '0' || c > '9')) return false;
-        in_.TakeRun(text_, [](unsigned char d) {
-            return (d >= '0' && d <= '9') || d == '-' || d == '+' || d == '.' || d == 'e' || d == 'E';
-        });
-        if (!ScanNumber(text_, number_) || (!number_.isInteger && !std::isfinite(NumberValue())))
-            return Fail(Failure::Syntax, nullptr);
-        if (number_.isInteger && text_.size() > 20) number_.isInteger = false;  // beyond any 64-bit integer
+        if (value.get_double().get(number) != simdjson::SUCCESS || !(std::abs(number) <= std::numeric_limits<float>::max()))
+            return Fail(Failure::WrongType);
+        out = static_cast<float>(number);
         return true;
     }
 
-    // What a number's text says; the mantissa holds its first 19 digits.
-    struct Number {
-        bool negative = false, isInteger = true, exponent = false;
-        std::uint64_t mantissa = 0;
-        int digits = 0, fractionDigits = 0;
-    };
-    static constexpr int kExactDigits = 18;
-
-    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-    static bool ScanNumber(std::string_view s, Number& number) {
-        number = {};
-        std::size_t i = 0;
-        auto digits = [&](bool count, bool fraction) {
-            const std::size_t start = i;
-            for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-                if (!count || number.digits >= 19) continue;
-                number.mantissa = number.mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
-                ++number.digits;
-                number.fractionDigits += fraction;
-            }
-            return i > start;
-        };
-        if (i < s.size() && s[i] == '-') number.negative = true, ++i;
-        if (i < s.size() && s[i] == '0') ++i, ++number.digits;
-        else if (!digits(true, false)) return false;
-        if (i < s.size() && s[i] == '.') {
-            number.isInteger = false;
-            ++i;
-            if (!digits(true, true)) return false;
-        }
-        if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-            number.isInteger = false;
-            number.exponent = true;
-            ++i;
-            if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-            if (!digits(false, false)) return false;
-        }
-        return i == s.size();
-    }
-
-    bool Mark(bool& seen) {
-        seen = true;
-        return true;
-    }
-
-    bool ReadWord(std::string_view word) {
-        for (char c : word) {
-            if (in_.current() != static_cast<unsigned char>(c)) return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-        }
-        return true;
-    }
-
-    bool ReadEscape(std::string& out) {
-        const int kind = in_.current();
-        in_.Next();
-        switch (kind) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case 'u': return ReadCodePoint(out);
-            default: return Fail(Failure::Syntax, nullptr);
-        }
-    }
-
-    bool ReadHex4(std::uint32_t& code) {
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int c = in_.current();
-            const int digit = c < 0 ? -1 : HexValue(static_cast<unsigned char>(c));
-            if (digit < 0) return false;
-            code = code * 16 + static_cast<std::uint32_t>(digit);
-            in_.Next();
-        }
-        return true;
-    }
-
-    bool ReadCodePoint(std::string& out) {
-        std::uint32_t code = 0;
-        if (!ReadHex4(code) || (code >= 0xDC00 && code <= 0xDFFF)) return Fail(Failure::Syntax, nullptr);
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            std::uint32_t low = 0;
-            if (in_.current() != '\\') return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-            if (in_.current() != 'u') return Fail(Failure::Syntax, nullptr);
-            in_.Next();
-            if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return Fail(Failure::Syntax, nullptr);
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        AppendUtf8(code, out);
-        return true;
-    }
-
-    // A member value of the wrong kind: a type error if it is some JSON value, else a syntax error.
-    bool WrongTypeOrSyntax(const char* name) {
-        const int c = in_.current();
-        const bool value = c == '{' || c == '[' || c == '"' || c == 't' || c == 'f' || c == 'n' || c == '-' ||
-                           (c >= '0' && c <= '9');
-        return Fail(value ? Failure::WrongType : Failure::Syntax, name);
-    }
-
-    bool Fail(Failure failure, const char* name) {
+    bool Fail(Failure failure, const char* name = nullptr) {
         if (failure_ != Failure::None) return false;
         failure_ = failure;
         if (name) path_.Push(name);
@@ -617,19 +175,14 @@ private:
         return false;
     }
 
-    Cursor& in_;
     MemberPath path_;
     Failure failure_ = Failure::None;
     std::string member_;
-    std::string name_;
-    std::string text_;
-    Number number_;
-    std::array<bool, 1> seen_{};
 };
 
-std::string Message(const PackReader& reader) {
-    const std::string where = reader.member().empty() ? std::string("the document") : "member " + reader.member();
-    switch (reader.failure()) {
+std::string Message(Failure failure, const std::string& member = {}) {
+    const std::string where = member.empty() ? std::string("the document") : "member " + member;
+    switch (failure) {
         case Failure::Missing: return "missing " + where;
         case Failure::WrongType: return where + " has the wrong type";
         case Failure::TooDeep:
@@ -638,6 +191,21 @@ std::string Message(const PackReader& reader) {
         case Failure::Syntax: break;
     }
     return "not JSON text";
+}
+
+simdjson::dom::parser NewParser() {
+    simdjson::dom::parser parser(_LevelPackParser::kMaxBytes);
+    // The depth limit comes with the first buffers and stays as they grow. Should this small
+    // allocation fail, the first parse allocates again and reports it.
+    const simdjson::error_code allocated = parser.allocate(4096, _LevelPackParser::kMaxDepth);
+    (void)allocated;
+    return parser;
+}
+
+// One parser a thread, so that its buffers serve every pack read there.
+simdjson::dom::parser& Parser() {
+    thread_local simdjson::dom::parser parser = NewParser();
+    return parser;
 }
 
 // The records read, checked against the rules of a pack.
@@ -662,17 +230,22 @@ std::optional<_ListDataLevel> _LevelPackParser::ReadText(std::string_view text, 
         error = SizeError(text.size());
         return std::nullopt;
     }
-    Cursor cursor(text.data(), text.data() + text.size(), false);
-    PackReader reader(cursor);
+    element root;
+    const simdjson::error_code parsed = Parser().parse(text.data(), text.size()).get(root);
+    if (parsed != simdjson::SUCCESS) {
+        error = Message(ParseFailure(parsed));
+        return std::nullopt;
+    }
+    PackRecords reader;
     _ListDataLevel pack;
-    if (!reader.ReadPack(pack) || cursor.current() != kEnd) {
-        error = Message(reader);
+    if (!reader.ReadPack(root, pack)) {
+        error = Message(reader.failure(), reader.member());
         return std::nullopt;
     }
     return Checked(std::move(pack), error);
 }
 
-// The document is a JSON object; the member named key holds the pack's JSON as a string.
+// The document is a JSON object; the member named key, there once, holds the pack's JSON as a string.
 std::optional<_ListDataLevel> _LevelPackParser::ReadDocument(std::string_view document, std::string_view key,
                                                              std::string& error) {
     using Error = platform::AesContainer::Error;
@@ -684,40 +257,23 @@ std::optional<_ListDataLevel> _LevelPackParser::ReadDocument(std::string_view do
         error = SizeError(document.size());
         return std::nullopt;
     }
-    Cursor outer(document.data(), document.data() + document.size(), false);
-    PackReader members(outer);
-    _ListDataLevel pack;
-    bool found = false, isText = true;
-    std::optional<std::string> packError;
-    members.SkipSpace();
-    const bool ok = outer.current() == '{' && members.ReadObject(1, [&](std::string_view name) {
-        if (name != key) return members.Skip(2);
-        if (found) return false;  // the key twice: whose text would it be?
-        found = true;
-        if (outer.current() != '"') {
-            isText = false;
-            return members.Skip(2);
-        }
-        // The pack is read from inside the string; the outer read goes on after its closing quote.
-        Cursor inner(outer.position(), document.data() + document.size(), true);
-        PackReader packReader(inner);
-        if (!packReader.ReadPack(pack) || inner.current() != kEnd) {
-            if (inner.current() != kBad) packError = Message(packReader);
-            return false;
-        }
-        outer = Cursor(inner.position() + 1, document.data() + document.size(), false);
-        return true;
-    });
-    if (packError) {
-        error = *packError;
+    element root;
+    const simdjson::error_code parsed = Parser().parse(document.data(), document.size()).get(root);
+    if (parsed == simdjson::DEPTH_ERROR) {
+        error = Message(Failure::TooDeep);
         return std::nullopt;
     }
-    members.SkipSpace();
-    if (!ok || outer.current() != kEnd) {
-        return members.failure() == Failure::TooDeep ? (error = Message(members), std::nullopt)
-                                                     : containerError(Error::NotOurDocument);
+    if (parsed != simdjson::SUCCESS || !root.is_object()) return containerError(Error::NotOurDocument);
+    std::optional<element> text;
+    const simdjson::dom::object members = root.get_object().value_unsafe();
+    for (const simdjson::dom::key_value_pair field : members) {
+        if (field.key != key) continue;
+        if (text) return containerError(Error::NotOurDocument);  // the key twice: whose text would it be?
+        text = field.value;
     }
-    if (!found) return containerError(Error::MissingKey);
-    if (!isText) return containerError(Error::WrongType);
-    return Checked(std::move(pack), error);
+    if (!text) return containerError(Error::MissingKey);
+    if (!text->is_string()) return containerError(Error::WrongType);
+    // The parser's next read reuses the buffer the string lies in.
+    const std::string packText(text->get_string().value_unsafe());
+    return ReadText(packText, error);
 }

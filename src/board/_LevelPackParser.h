@@ -6,12 +6,12 @@
 
 #include "board/_ListDataLevel.h"
 
-// Reads a level pack's JSON straight into its records in one pass, validating as it goes:
+// Reads a level pack's JSON into its records, then checks them (_LevelPackJson::Problem):
 // either from the decrypted container document, whose one text member holds the pack's JSON as
-// an escaped string (decoded on the fly, never copied out), or from the pack's JSON text itself.
-// Strict: every member present with its type; other members are passed over. A pack that is
-// nested deeper than kMaxDepth or larger than kMaxBytes is unreadable. The records of a pack
-// that was read are then checked by _LevelPackJson::Problem.
+// an escaped string, or from the pack's JSON text itself. The text is parsed whole first, so
+// anything that is not JSON fails before any record is read. Strict: every member present with
+// its type; other members are passed over. A pack that is nested deeper than kMaxDepth or larger
+// than kMaxBytes is unreadable.
 class _LevelPackParser {
 public:
     static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -34,7 +35,7 @@ platform::Task<std::int32_t> _GiftCoinShow::RandomValueCoinReceived(std::int32_t
     const std::int32_t amount = platform::Random::Range(_data.minNumCoinReceived, _data.maxNumCooinReceived);
     if (platform::Label* plus = _textPlusCoin.get()) {
         plus->gameObject().SetActive(true);
-        plus->set_text("+" + std::to_string(amount));
+        plus->set_text(platform::Cat('+', amount));
     }
     co_await platform::Delay(kDelayBeforeCountMs);
     const std::int32_t steps = std::max(_data.numStepPlusCoin, 1);

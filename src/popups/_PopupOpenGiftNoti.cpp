@@ -141,7 +141,7 @@ void _PopupOpenGiftNoti::GiveCoins(std::int32_t amount, bool showPlus) {
     if (showPlus) {
         _randomReceiveGift->_giftCoin.ShowImageGift();
         if (_views.textCoinPlus) {
-            _views.textCoinPlus->set_text("+" + std::to_string(amount));
+            _views.textCoinPlus->set_text(platform::Cat('+', amount));
             SetShown(&_views.textCoinPlus->gameObject(), true);
         }
     }

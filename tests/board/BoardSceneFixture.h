@@ -29,7 +29,10 @@
 // away so that taps reach the board at once.
 class BoardScene {
 public:
-    explicit BoardScene(std::optional<int> startLevel = std::nullopt) {
+    // With earlierSaveFile, a launch after an earlier one: the save file that launch left is
+    // there before the game starts.
+    explicit BoardScene(std::optional<int> startLevel = std::nullopt, std::filesystem::path earlierSaveFile = {})
+        : earlierSaveFile_(std::move(earlierSaveFile)) {
         game.Start();
         if (startLevel) dataInGame().StartAtLevel(*startLevel);
         harness.StepFrame();
@@ -65,10 +68,13 @@ private:
     // The player data's save file follows the fresh data folder.
     std::filesystem::path OpenSaveFile() {
         const std::filesystem::path previous = platform::DataFolder::Current();
+        if (!earlierSaveFile_.empty())
+            std::filesystem::copy_file(earlierSaveFile_, dataFolder / platform::SaveFile::kFileName);
         platform::DataFolder::Use(dataFolder.path());
         platform::SaveFile::Default().Open(dataFolder / platform::SaveFile::kFileName);
         return previous;
     }
+    std::filesystem::path earlierSaveFile_;
     std::filesystem::path previousFolder_ = OpenSaveFile();
 
 public:

@@ -43,4 +43,5 @@ TEST_P(BoardRapidTaps, BallsEndWhereTheListsSayWhateverTheTimingOfTaps) {
     ExpectBallsDrawnWhereTheyBelong();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BoardRapidTaps, ::testing::Range(1u, 21u));
+INSTANTIATE_TEST_SUITE_P(Seeds, BoardRapidTaps, ::testing::Range(1u, 21u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

@@ -5,6 +5,7 @@
 
 #include "board/HudFixture.h"
 #include "board/LevelProof.h"
+#include "popups/_PrefabsPopup.h"
 #include "support/FindNamed.h"
 #include "presentation/_EffectCoin.h"
 
@@ -174,6 +175,7 @@ TEST(UiInGamePlayTest, EveryReplayPathEndsInTheReplayedLevel) {
 }
 
 TEST(UiInGamePlayTest, ThePlayScreenCountStopsWhenAPopupOpensAndRestartsWhenItCloses) {
+    auto seconds = [](int n) { return platform::AnalyticsParameter::Text("", std::to_string(n)).value; };
     HudScene game;
     game.board.services.analytics.events.clear();
     game.board.harness.StepSeconds(2.5);
@@ -183,11 +185,18 @@ TEST(UiInGamePlayTest, ThePlayScreenCountStopsWhenAPopupOpensAndRestartsWhenItCl
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->parameters.at(0).value, platform::AnalyticsParameter::Text("", "gamePlay").value);
     EXPECT_GE(game.hud().timeViewGamePlay(), 3);
+    ASSERT_EQ(report->parameters.size(), 2u);
+    EXPECT_EQ(report->parameters[1].name, "screen_time");
+    EXPECT_EQ(report->parameters[1].value, seconds(game.hud().timeViewGamePlay()));
 
     game.hud().RunCountTimeViewScreenGamePlay();
     game.board.harness.StepSeconds(1.5);
     EXPECT_EQ(game.hud().timeViewGamePlay(), 1);
     EXPECT_FALSE(game.hud().isNotViewScreenGamePlay());
+    // Stopped within the second second: the count ends with that second.
+    game.hud().set_isNotViewScreenGamePlay(true);
+    game.board.harness.StepSeconds(1);
+    EXPECT_EQ(game.board.services.analytics.Last("screen_view_time")->parameters.at(1).value, seconds(2));
 }
 
 TEST(UiInGamePlayTest, TheCoinEffectFliesToTheCounterOnceItsSetUpHasFinished) {
@@ -205,19 +214,42 @@ TEST(UiInGamePlayTest, TheCoinEffectFliesToTheCounterOnceItsSetUpHasFinished) {
     game.hud().EffectCoin();
     game.board.harness.StepSeconds(0.2);
     EXPECT_TRUE(coin->activeSelf());
-    game.board.harness.StepSeconds(2);
+    // Where it is on its last frame in flight: beside the counter, whatever way it went.
+    const platform::Vec2 counter = HudScene::FindIn(game.Find("CoinCounter"), "Coin")->transform().position().xy();
+    platform::Vec2 last = coin->transform().position().xy();
+    for (int frame = 0; frame < 120 && coin->activeSelf(); ++frame) {
+        last = coin->transform().position().xy();
+        game.board.harness.StepFrame();
+    }
     EXPECT_FALSE(coin->activeSelf()) << "it reached the counter";
+    constexpr float kLastFrameOfFlight = 80;  // px: the last frame's step is about 50, the whole flight 450
+    EXPECT_LT((last - counter).Length(), kLastFrameOfFlight) << "it was at (" << last.x << ", " << last.y << ")";
     EXPECT_EQ(game.AddTubeSprite(), _UiInGamePlaySprites::kAddTube);
 }
 
 TEST(UiInGamePlayTest, SettingsAndShopAskTheRegistryAndLeaveTheBoardTappableWithoutAPopup) {
-    HudScene game;
-    game.Press("BtnSettings");
-    game.Press("BtnShop");
-    EXPECT_EQ(game.popups().listPopupRequested(), (std::vector<_TypePopup>{_TypePopup::Settings, _TypePopup::Shop}));
-    // Until a kind has its popup built, its request opens nothing and the board stays tappable.
-    const bool opened = game.popups().FindPopup(_TypePopup::Settings) || game.popups().FindPopup(_TypePopup::Shop);
-    EXPECT_EQ(game.board.playerState().isClickUiInGame(), opened);
+    struct Case {
+        const char* button;
+        _TypePopup kind;
+        bool hasTemplate;
+    };
+    const Case cases[] = {{"BtnSettings", _TypePopup::Settings, true},
+                          {"BtnShop", _TypePopup::Shop, true},
+                          {"BtnSettings", _TypePopup::Settings, false},
+                          {"BtnShop", _TypePopup::Shop, false}};
+    for (const Case& c : cases) {
+        HudScene game;
+        if (!c.hasTemplate) {
+            _PrefabsPopup missing;
+            missing.prefabPopupSettings = missing.prefabPopupShop = "Prefabs/Popups/Missing";
+            game.popups().SetSceneData(missing, nullptr);
+        }
+        game.Press(c.button);
+        EXPECT_EQ(game.popups().listPopupRequested(), std::vector<_TypePopup>{c.kind}) << c.button;
+        // Until a kind has its popup built, its request opens nothing and the board stays tappable.
+        ASSERT_EQ(game.popups().FindPopup(c.kind) != nullptr, c.hasTemplate) << c.button;
+        EXPECT_EQ(game.board.playerState().isClickUiInGame(), c.hasTemplate) << c.button;
+    }
 }
 
 TEST(UiInGamePlayTest, TheCaptionAndTheCoinCounterShowTheLevelAndTheCoins) {

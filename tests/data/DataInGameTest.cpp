@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(LoadTable, DataInGameResumeTest,
                                            ResumeCase{4, 12, 12, 12, false, false},  // back to the highest
                                            ResumeCase{1, 0, 1, 1, true, true},
                                            ResumeCase{2, 2, 2, 2, true, false},
-                                           ResumeCase{3, 3, 3, 3, false, false}));
+                                           ResumeCase{3, 3, 3, 3, false, false}),
+                         [](const auto& info) {
+                             return "Stored" + std::to_string(info.param.storedCurrent) + "Reached" +
+                                    std::to_string(info.param.storedMaxReach);
+                         });
 
 TEST_F(DataInGameTest, CurrentLevelRaisesTheHighestLevelOnlyUpwards) {
     Store(Keys::KEY_SAVE_DATA_LEVEL, StoredProgress(4, 12));

@@ -9,6 +9,7 @@
 #include "platform/save/DataFolder.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/TempFolder.h"
+#include "support/SavedRecord.h"
 
 // A fresh data folder that the default save file follows, and direct access to what is on disk.
 class PlayerDataFixture : public ::testing::Test {
@@ -26,14 +27,10 @@ protected:
     // Drops what the default save file holds in memory and reads the disk again, as a new launch does.
     void ReloadFromDisk() { platform::SaveFile::Default().Open(savePath()); }
 
-    // The record as the save file on disk holds it, read afresh from the file; a test failure
-    // when the file holds no record under the key (then a default record is returned).
+    // The record as the save file on disk holds it (see SavedRecord).
     template <class Record>
     Record OnDisk(const char* key) const {
-        Record record{};
-        if (!platform::SaveFile(folder.path()).GetRecord(key, record))
-            ADD_FAILURE() << savePath() << " holds no record under \"" << key << "\"";
-        return record;
+        return SavedRecord<Record>(folder.path(), key);
     }
     bool OnDiskHasKey(const char* key) const { return platform::SaveFile(folder.path()).KeyExists(key); }
 

@@ -160,7 +160,10 @@ TEST_P(SettingsGamePlayShortCooldownTest, SetsItsValueAndWaitsNothing) {
     EXPECT_EQ(engine.sequences().RunningCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeroOrLess, SettingsGamePlayShortCooldownTest, ::testing::Values(0, -5));
+INSTANTIATE_TEST_SUITE_P(ZeroOrLess, SettingsGamePlayShortCooldownTest, ::testing::Values(0, -5),
+                         [](const auto& info) {
+                             return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param);
+                         });
 
 TEST_F(SettingsGamePlayTest, InstanceIsTheSceneComponentAndFollowsAReplacement) {
     EXPECT_EQ(_SettingsGamePlay::instance(), settings);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "popups/PopupFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 struct Variant {
@@ -41,7 +42,8 @@ TEST_P(BasePopupVariantTest, OpensOverTheBoardAndClosesBackToIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, BasePopupVariantTest,
                          ::testing::Values(Variant{_TypePopup::Settings, "screen_view_settings"},
-                                           Variant{_TypePopup::Shop, "screen_view_shop"}));
+                                           Variant{_TypePopup::Shop, "screen_view_shop"}),
+                         [](const auto& info) { return CaseName(info.param.screenEvent); });
 
 TEST(BasePopupTest, WhileTheTimeScaleIsZeroOnlyTheScaleVariantsOrdinaryCloseRuns) {
     PopupScene game;

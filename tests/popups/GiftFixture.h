@@ -14,6 +14,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Task.h"
 #include "presentation/_SoundInGame.h"
+#include "support/SavedRecord.h"
 #include "support/SevenSoundClips.h"
 
 // Player data in a fresh folder wired to a started theme component with 10 ball themes (icons
@@ -65,9 +66,7 @@ protected:
     _DataLevel LevelOnDisk() const { return OnDisk<_DataLevel>(_KeyDataInGame::KEY_SAVE_DATA_LEVEL); }
     template <class Record>
     Record OnDisk(const char* key) const {
-        Record record{};
-        platform::SaveFile(folder.path()).GetRecord(key, record);
-        return record;
+        return SavedRecord<Record>(folder.path(), key);
     }
 
     // Keeps what the task yields once it ends.

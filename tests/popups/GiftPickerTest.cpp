@@ -93,7 +93,8 @@ TEST_F(GiftPickerSceneTest, KindDrawNeverGivesAKindWithNothingLeft) {
 }
 
 TEST_F(GiftPickerSceneTest, ARangeOfZeroAlwaysGivesCoin) {
-    StartTheme({0, 0, 0, 0, 0});
+    // A zero range with weights left in the bands too: a draw over it would land in the Ball band.
+    StartTheme({10, 10, 10, 0, 0});
     _RandomReceiveGift gift(imageGift, {}, textCoin, *theme, *dataInGame, {}, {});
     for (int i = 0; i < 5; ++i) EXPECT_EQ(gift.RandomTypeGit(), _TypeGift::Coin);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/tasks/Task.h"
 #include "popups/GiftFixture.h"
 #include "popups/_RandomReceiveGift.h"
@@ -98,7 +99,7 @@ TEST_F(GiftShowTest, CoinGiftCountsTheCoinLabelUpInStepsAndYieldsTheAmount) {
         textCoin->set_text("40");
         std::optional<_GiftReceived> result;
         Capture(show.ShowGift(_TypeGift::Coin), result);
-        EXPECT_EQ(textPlusCoin->text(), "+" + std::to_string(c.coin.minNumCoinReceived));
+        EXPECT_EQ(textPlusCoin->text(), platform::Cat('+', c.coin.minNumCoinReceived));
         EXPECT_EQ(imageGift->sprite(), "coinpack");
         textCoin->set_text("start");
         Step(49, 0.01f);

@@ -168,7 +168,14 @@ TEST(PopupChooseLevelTest, ALockedButtonDoesNothingAndIsUsedUpForTheOpening) {
     EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 45);
     EXPECT_TRUE(popup.gameObject().activeSelf());
     _ButtonMainSelectLevel& button = *ChooseLevelScene::Shown(popup).button(6);
-    button.SetStateButton(_StateBtnChooseLevel::Unlock, 2);
+    // Two pages back the same page object shows levels 1 to 20, all reached: the button is
+    // unlocked now, and still used up.
+    for (int page = 0; page < 2; ++page) {
+        popup.OnClickBtnLeftPage();
+        scene.board.harness.StepSeconds(0.6);
+    }
+    ASSERT_EQ(ChooseLevelScene::Shown(popup).button(6), &button);
+    ASSERT_EQ(button.state(), _StateBtnChooseLevel::Unlock);
     button.OnClickBtnSelectLevel();
     EXPECT_EQ(scene.board.dataInGame().numCurrentLevel(), 45);
 }

@@ -14,6 +14,7 @@
 #include "popups/_PopupCompleteLevel.h"
 #include "services/_AdsManager.h"
 #include "support/FindNamed.h"
+#include "support/SavedRecord.h"
 
 // A pack level of the game on the manual clock, won with its shipped moves, and the
 // level-complete popup it opens. maxLevel, when higher, is the highest level reached before.
@@ -96,9 +97,7 @@ struct CompleteLevelPlay {
         return "";
     }
     _DataLevel LevelOnDisk() const {
-        _DataLevel record;
-        platform::SaveFile(scene.dataFolder.path()).GetRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, record);
-        return record;
+        return SavedRecord<_DataLevel>(scene.dataFolder.path(), _KeyDataInGame::KEY_SAVE_DATA_LEVEL);
     }
 
     BoardScene scene;

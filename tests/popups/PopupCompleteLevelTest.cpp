@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/_DataInGame.h"
 #include "data/_ThemeInGame.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "popups/PopupCompleteLevelFixture.h"
@@ -236,7 +239,7 @@ TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCredit
     const int amount = play.popup()->valueGift();
     EXPECT_GE(amount, 20);
     EXPECT_EQ(play.Text("TextPlusCoin"), std::to_string(kCoins + amount));
-    EXPECT_EQ(play.Text("TextPlusGift"), "+" + std::to_string(amount));
+    EXPECT_EQ(play.Text("TextPlusGift"), platform::Cat('+', amount));
 
     play.TapFreeGift();
     play.ShownAd({platform::AdEvent::Type::Opened, platform::AdEvent::Type::RewardEarned,
@@ -254,4 +257,48 @@ TEST(PopupCompleteLevelTest, ACoinGiftCountsUpFromTheLevelCoinsAndItsVideoCredit
     EXPECT_FALSE(play.IsOpen());
     EXPECT_EQ(play.data().numCoin(), kCoins + amount) << "the level coins came with the level raise";
     EXPECT_FALSE(play.Part("TextPlusGift")->activeSelf());
+}
+
+// The tube and background gifts, each the only kind the draw can give: its video grants the
+// theme the box showed, and the use face wears it.
+TEST(PopupCompleteLevelTest, TubeAndBackgroundGiftsAreGrantedAndWornAsTheirOwnKind) {
+    struct Case {
+        _TypeGift kind;
+        _DataConfigRandomGift weights;
+        const char* reward;
+    };
+    const Case cases[] = {{_TypeGift::Tube, {0, 0, 100, 0, 100}, "Tube"},
+                          {_TypeGift::Theme, {0, 100, 0, 0, 100}, "BackGround"}};
+    for (const Case& c : cases) {
+        CompleteLevelPlay play(4);
+        play.ReadyAds({platform::AdFormat::Rewarded});
+        play.data().set_isShowGiftIsBallId8(true);
+        _ThemeInGame& themes = play.scene.container().Resolve<_ThemeInGame>();
+        themes.SetDesignerWeights({std::vector<std::int32_t>(themes.themeBalls().size(), 1)},
+                                  {std::vector<std::int32_t>(themes.ThemeTube().themeTube.size(), 1)},
+                                  {std::vector<std::int32_t>(themes.themeBackGround().themeBackGround.size(), 1)},
+                                  c.weights);
+        play.data().set_processingBox(95, 0.95f);
+        play.WinAndOpen();
+        play.scene.harness.StepSeconds(kD + 1.2 + 1.85);
+        ASSERT_EQ(play.popup()->typeGift(), c.kind) << c.reward;
+        const int theme = play.popup()->valueGift();
+        play.scene.harness.StepSeconds(1.0);
+
+        play.TapFreeGift();  // the video face
+        play.ShownAd({platform::AdEvent::Type::Opened, platform::AdEvent::Type::RewardEarned,
+                      platform::AdEvent::Type::Closed});
+        play.scene.harness.StepSeconds(0.6);
+        const _DataTheme& owned = play.data().dataTheme();
+        const std::vector<std::int32_t>& ownedOfKind =
+            c.kind == _TypeGift::Tube ? owned.listThemeTubeUsed : owned.listThemeBackGroundUsed;
+        EXPECT_NE(std::find(ownedOfKind.begin(), ownedOfKind.end(), theme), ownedOfKind.end()) << c.reward;
+        EXPECT_EQ(play.EventsWith("ad_video_reward", "ad_video_rewardType", c.reward), 1);
+
+        play.TapFreeGift();  // the use face: wear it and go on
+        play.scene.harness.StepSeconds(kD + 0.1);
+        EXPECT_EQ(c.kind == _TypeGift::Tube ? play.data().indexThemeTube() : play.data().indexThemeBackGround(), theme)
+            << c.reward;
+        EXPECT_FALSE(play.IsOpen()) << c.reward;
+    }
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "data/_DataInGame.h"
+#include "platform/core/Log.h"
 #include "popups/SettingsPopupsFixture.h"
 #include "popups/_PopupThanksRate.h"
 #include "popups/templates/_SettingsPopupSprites.h"
@@ -71,9 +74,13 @@ TEST_F(PopupRateTest, AStorePageThatCannotOpenIsLoggedAndTheGameGoesOn) {
     _PopupRate* rate = Open();
     Press(*rate, "BtnStar5");
     Press(*rate, "BtnSubmit");
+    platform::Log::StartRecording();
     Step(0.6);
+    const std::vector<std::string> lines = platform::Log::StopRecording();
     EXPECT_EQ(urls().size(), 1u);
     EXPECT_FALSE(uiInUse());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[error] store page could not be opened: no store app"), 1)
+        << ::testing::PrintToString(lines);
 }
 
 TEST_F(PopupRateTest, NotNowKeepsTheOfferAndFreesTheBoardAtOnceForGood) {

@@ -58,7 +58,10 @@ TEST_F(PopupSettingsTest, VibrationIsSavedAndVibratesOnceWhenSwitchedOn) {
 
 TEST_F(PopupSettingsTest, ASwitchTurnedOffShowsOffWhenThePopupIsFirstMadeAfterARestart) {
     board.dataInGame().set_isVirbate(false);
-    auto* settings = Show<_PopupSettings>(_TypePopup::Settings);
+    BoardScene restarted(std::nullopt, board.dataFolder / platform::SaveFile::kFileName);
+    platform::GameObject* popup = restarted.container().Resolve<_PopupInGame>().GetShowPopupInGame(_TypePopup::Settings);
+    ASSERT_NE(popup, nullptr);
+    auto* settings = popup->GetComponent<_PopupSettings>();
     EXPECT_EQ(SpriteOf(*settings, "BtnVibrate"), P::kSwitchOff);
     EXPECT_EQ(SpriteOf(*settings, "BtnSound"), P::kSwitchOn);
 }

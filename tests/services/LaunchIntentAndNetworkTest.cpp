@@ -44,7 +44,7 @@ TEST_F(LaunchIntentAndNetworkTest, TheGiftIsTheTestExtraOfTheLaunchIntentEachTim
     services.activity.intentExtras["test"] = "";
     EXPECT_EQ(ReadGift(), "");
     services.activity.intentExtras["test"] = R"({"indexTypeGift": 3})";
-    services.activity.intentExtras["other"] = "x";
+    services.activity.intentExtras.emplace("other", "x");
     EXPECT_EQ(ReadGift(), R"({"indexTypeGift": 3})");
     EXPECT_EQ(ReadGift(), R"({"indexTypeGift": 3})");
     EXPECT_EQ(services.activity.extraReads, 4);

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/backend/HeadlessHarness.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "popups/_PopupInGame.h"
 #include "popups/_PopupOpenGiftNoti.h"
 #include "startup/GameSceneFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 using Outcome = platform::RemoteConfigPort::FetchOutcome;
@@ -112,21 +116,31 @@ TEST_P(SplashBadGiftTest, ALaunchGiftThatCannotBeReadStartsTheGameNormally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplashBadGiftTest,
-                         ::testing::Values("", "not json", R"({"indexTypeGift": "3"})", "[1, 2]"));
+                         ::testing::Values("", "not json", R"({"indexTypeGift": "3"})", "[1, 2]"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST_F(SplashTest, AnIntentThatCannotBeReadStartsTheGameNormally) {
     services.activity.intentError = "no current activity";
+    platform::Log::StartRecording();
     Start(0);
     harness.StepSeconds(1.05);
+    const std::vector<std::string> lines = platform::Log::StopRecording();
     EXPECT_FALSE(shown());
     EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[warning] launch gift: the launch intent could not be read (no current activity)"),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 TEST_F(SplashTest, AFailedSocialSdkStartReportsNoActivation) {
     Start();
     EXPECT_EQ(services.social.initializeCount, 1);
+    platform::Log::StartRecording();
     services.social.CompleteInitialize(false);
+    const std::vector<std::string> lines = platform::Log::StopRecording();
     EXPECT_EQ(services.social.activateCount, 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"[warning] social SDK: initialisation failed; the game goes on without it"});
 }
 
 TEST_F(SplashTest, ASocialSdkStartedAlreadyIsOnlyToldOfTheActivation) {

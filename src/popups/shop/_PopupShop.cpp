@@ -7,6 +7,7 @@
 #include "data/_DataInGame.h"
 #include "data/_SettingsGamePlay.h"
 #include "data/_ThemeInGame.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "presentation/_CanvasInGame.h"
@@ -67,7 +68,7 @@ void _PopupShop::Start() {
     if (platform::GameObject* bar = _parts.barButton.get()) bar->SetActive(true);
     SetPageMarkers();
     if (platform::Label* label = _parts.textPlusCoinVideo.get())
-        label->set_text("+" + std::to_string(_dataCostRandomGiftInShop.valuePlusCoinWatchVideo));
+        label->set_text(platform::Cat('+', _dataCostRandomGiftInShop.valuePlusCoinWatchVideo));
     if (platform::Label* label = _parts.textCostRandom.get()) label->set_text(std::to_string(_dataCostRandomGiftInShop.costBall));
     if (platform::GameObject* button = _parts.buttonRandom.get()) _buttonRandomGift = std::make_unique<_ButtonRandomGift>(*button);
     if (_parts.btnVideo && _parts.iconVideo && _parts.textPlusCoinVideo && _parts.iconCoin && _parts.timeCountDown)

@@ -117,6 +117,7 @@ std::vector<_ArtGenerator::Picture> _ArtGenerator::OtherPictures() {
                           &_PopupCompletePainter::Pictures})
         for (const auto& [path, canvas] : (*painted)()) pictures.push_back({path, canvas.ToImage()});
     pictures.push_back({_LaunchArtPainter::kSplashPath, _LaunchArtPainter::Splash(540, 960).ToImage()});
+    pictures.push_back({_LaunchArtPainter::kIconPath, _LaunchArtPainter::Icon(_LaunchArtPainter::kIconSize).ToImage()});
     for (auto* painted : {&_PopupPainter::Pictures, &_HudPainter::Pictures, &_SettingsArtPainter::Pictures})
         for (Picture& picture : (*painted)()) pictures.push_back(std::move(picture));
     return pictures;

@@ -23,19 +23,38 @@ void Tube(_ArtCanvas& canvas, float cx, float bottom, float r, const _ArtColor* 
                 _ArtColor{1, 1, 1, 0.7f});
     for (int i = 0; i < count; ++i) Ball(canvas, cx, bottom - 1.2f * r - i * 2.2f * r, r, balls[i]);
 }
+
+const _ArtColor kTop = _ArtColor::Hex(0x2B1B5A), kBottom = _ArtColor::Hex(0x0E3B5C);
+const _ArtColor kRed = _ArtColor::Hex(0xE8505B), kYellow = _ArtColor::Hex(0xF9D56E), kTeal = _ArtColor::Hex(0x14B1AB);
+
+// The three tubes, their bottoms on base, their balls of radius r.
+void SortingTubes(_ArtCanvas& canvas, float base, float r) {
+    const float width = static_cast<float>(canvas.width());
+    const _ArtColor left[] = {kRed, kRed, kYellow, kRed}, middle[] = {kYellow, kYellow, kTeal}, right[] = {kTeal, kTeal};
+    Tube(canvas, width * 0.25f, base, r, left, 4);
+    Tube(canvas, width * 0.5f, base, r, middle, 3);
+    Tube(canvas, width * 0.75f, base, r, right, 2);
+}
+
+_ArtCanvas::Shader Gradient(int height) {
+    return [=](float, float y) { return _ArtColor::Mix(kTop, kBottom, y / static_cast<float>(height)); };
+}
 }  // namespace
 
 _ArtCanvas _LaunchArtPainter::Splash(int width, int height) {
     _ArtCanvas canvas(width, height);
-    const _ArtColor top = _ArtColor::Hex(0x2B1B5A), bottom = _ArtColor::Hex(0x0E3B5C);
-    canvas.FillAll([=](float, float y) { return _ArtColor::Mix(top, bottom, y / static_cast<float>(height)); });
+    canvas.FillAll(Gradient(height));
     const float r = width * 0.06f, base = height * 0.66f;
-    const _ArtColor red = _ArtColor::Hex(0xE8505B), yellow = _ArtColor::Hex(0xF9D56E), teal = _ArtColor::Hex(0x14B1AB);
-    const _ArtColor left[] = {red, red, yellow, red}, middle[] = {yellow, yellow, teal}, right[] = {teal, teal};
-    Tube(canvas, width * 0.25f, base, r, left, 4);
-    Tube(canvas, width * 0.5f, base, r, middle, 3);
-    Tube(canvas, width * 0.75f, base, r, right, 2);
+    SortingTubes(canvas, base, r);
     // The ball on its way from one tube to the next.
-    Ball(canvas, width * 0.62f, base - 10.6f * r, r, yellow);
+    Ball(canvas, width * 0.62f, base - 10.6f * r, r, kYellow);
+    return canvas;
+}
+
+_ArtCanvas _LaunchArtPainter::Icon(int size) {
+    _ArtCanvas canvas(size, size);
+    const float half = size / 2.0f;
+    canvas.Fill(S::RoundedBox(half, half, half - 4, half - 4, size * 0.18f), Gradient(size));
+    SortingTubes(canvas, size * 0.86f, size * 0.068f);
     return canvas;
 }

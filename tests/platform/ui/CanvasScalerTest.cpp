@@ -1,6 +1,8 @@
 #include <cmath>
+#include <sstream>
 
 #include "UiTestFixture.h"
+#include "support/CaseName.h"
 
 using namespace platform;
 
@@ -36,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // twice as wide, half as tall: the log average cancels out
                       ScaleCase{{2160, 960}, 0, 2}, ScaleCase{{2160, 960}, 1, 0.5f}, ScaleCase{{2160, 960}, 0.5f, 1},
                       // out-of-range match is clamped; an empty screen does not scale to nothing
-                      ScaleCase{{1080, 2340}, 3, 1.21875f}, ScaleCase{{0, 0}, 0.5f, 1}));
+                      ScaleCase{{1080, 2340}, 3, 1.21875f}, ScaleCase{{0, 0}, 0.5f, 1}),
+    [](const auto& info) {
+        std::ostringstream text;
+        text << info.param.screen.x << 'x' << info.param.screen.y << " match " << info.param.match;
+        return CaseName(text.str());
+    });
 
 TEST_F(UiCanvasLayout, CanvasCoversTheScreenInReferenceUnits) {
     Screen::SetSize(540, 1170);

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
+#include "support/CaseName.h"
 
 using namespace platform;
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<size=abc%>t", {Run("<size=abc%>t")}}, ParseCase{"<color=#12345>t", {Run("<color=#12345>t")}},
         ParseCase{"<color=#GG0000>t", {Run("<color=#GG0000>t")}}, ParseCase{"<color=teal>t", {Run("<color=teal>t")}},
         ParseCase{"a < b", {Run("a < b")}}, ParseCase{"<size=50%", {Run("<size=50%")}},
-        ParseCase{"<<size=50%>x", {Run("<"), Run("x", 50)}}));
+        ParseCase{"<<size=50%>x", {Run("<"), Run("x", 50)}}),
+    [](const auto& info) { return CaseName(info.param.text); });
 
 TEST(UiLabel, RunsTakeTheLabelsColourAndAlpha) {
     Engine engine;

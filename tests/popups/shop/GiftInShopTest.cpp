@@ -96,6 +96,23 @@ TEST_F(GiftInShopTest, TheFirstBallGiftIsTheme8AndTheListJumpsToItsRow) {
     EXPECT_NEAR(PageScroll(_TypeTabButtonShop::Ball).verticalNormalizedPosition(), 1 - 2.0f / 3, 1e-3f);
 }
 
+// The last theme left stands in the list's last row: the list scrolls down until the whole cell
+// is inside its viewport.
+TEST_F(GiftInShopTest, TheWonCellInTheLastRowIsWhollyInsideTheList) {
+    for (int n = 1; n <= 8; ++n) dataInGame().AddThemeBallUsed(n);
+    dataInGame().set_numCoin(500);
+    shop->SetActiveButtonRandom();
+    Tap("BtnRandom");
+    ASSERT_EQ(dataInGame().dataTheme().listThemeBallUsed.back(), 9);
+    board.harness.StepSeconds(2);
+    platform::ScrollRect& list = PageScroll(_TypeTabButtonShop::Ball);
+    ASSERT_GT(list.content()->gameObject().childCount(), 9u);
+    const auto cell = list.content()->gameObject().GetChild(9)->GetComponent<platform::RectTransform>()->WorldCorners();
+    const auto view = list.viewport()->WorldCorners();
+    EXPECT_GE(cell[0].y, view[0].y - 1e-3f) << "the cell's bottom is below the list";
+    EXPECT_LE(cell[1].y, view[1].y + 1e-3f) << "the cell's top is above the list";
+}
+
 TEST(GiftInShopScrollTest, TheRowOfTheWonCellIsBroughtIntoViewInsideTheList) {
     const struct {
         int themes, columns, index;

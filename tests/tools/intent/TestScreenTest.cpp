@@ -7,6 +7,7 @@
 #include "platform/sdk/TestServices.h"
 #include "tools/intent/_Test.h"
 #include "tools/scenes/_ToolScenes.h"
+#include "support/CaseName.h"
 
 namespace {
 struct Launch {
@@ -38,10 +39,13 @@ TEST_P(TestScreenTest, ShowsTheExtraAsPlainTextAfterOneSecond) {
     harness.StepSeconds(0.9);
     EXPECT_EQ(Label().text(), "");
     EXPECT_EQ(services.activity.extraReads, 0);
+    // Whatever the label holds then is replaced: by the extra, or by nothing when there is none.
+    engine.scene().FindObjectOfType<_Test>()->text->set_text("left over");
     harness.StepSeconds(0.2);
     EXPECT_EQ(Label().text(), GetParam().shown) << GetParam().what;
     EXPECT_EQ(Label().plainText(), GetParam().shown) << GetParam().what;
     EXPECT_EQ(services.activity.extraReads, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Launches, TestScreenTest, ::testing::ValuesIn(kLaunches));
+INSTANTIATE_TEST_SUITE_P(Launches, TestScreenTest, ::testing::ValuesIn(kLaunches),
+                         [](const auto& info) { return CaseName(info.param.what); });

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/save/AtomicFile.h"
 #include "tools/level/LevelToolFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 struct BadLevel {
@@ -24,7 +25,7 @@ protected:
 };
 
 const BadLevel kBadLevels[] = {
-    {"capacity 2", {{0, 0}, {1, 1}, {}}, "entry 1 (Level_1): "},
+    {"capacity 2", {{0, 0}, {1, 1}, {}}, "numMaxBallInTube 2 is not a capacity of 3 to 6"},
     {"capacity 7", {{0, 0, 0, 0, 0, 0, 0}, {}}, "is not a capacity of 3 to 6"},
     {"no ball", {{}, {}, {}}, "numMaxBallInTube 0 is not a capacity"},
     {"a colour short", {{0, 0, 0}, {1, 1}, {}}, "colour 1 has 2 balls"},
@@ -46,7 +47,8 @@ TEST_P(LevelPackRefusalTest, BadLevelIsNamedAndNothingIsWritten) {
     EXPECT_EQ(FileLevelText(), listBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelPackRefusalTest, ::testing::ValuesIn(kBadLevels));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPackRefusalTest, ::testing::ValuesIn(kBadLevels),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 using LevelPackWriteTest = LevelToolFixture;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -121,7 +122,7 @@ platform::GameObject* _TemplatePopupShop::Build(platform::Scene& scene, platform
     platform::Button* random = BuildBarButton(scene, &bar->gameObject(), "BtnRandom", -250, "ButtonRandom", "Art/Shop/IconGift.png",
                                               std::to_string(costs.costBall));
     platform::Button* video = BuildBarButton(scene, &bar->gameObject(), "BtnVideo", 250, "ButtonVideo", "Art/Shop/IconVideo.png",
-                                             "+" + std::to_string(costs.valuePlusCoinWatchVideo));
+                                             platform::Cat('+', costs.valuePlusCoinWatchVideo));
     platform::Image* countdown = Kit::AddImage(scene, &bar->gameObject(), "TimeCountDown", {250, 125}, {240, 72}, kCoinBar);
     Kit::AddLabel(scene, &countdown->gameObject(), "TextTime", {0, 2}, {220, 64}, "00:00", 44, Kit::kTextLight);
     countdown->gameObject().SetActive(false);
