@@ -44,6 +44,10 @@ bool _LevelTool::Random(const RandomSettings& settings) {
         if (settings.numColorBall) scene.settings._numColorBall = *settings.numColorBall;
         if (settings.numTubeNull) scene.settings._numTubeNull = *settings.numTubeNull;
         if (settings.numMaxBallInATube) scene.settings._numMaxBallInATube = *settings.numMaxBallInATube;
+        if (const std::string problem = scene.settings.RandomProblem(); !problem.empty()) {
+            platform::Log::Error(problem);
+            return false;
+        }
         _ToolDesignLevel(scene, folder_, DistanceBallInTube()).RandomLevel();
         return true;
     });
