@@ -9,9 +9,6 @@
 #include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
-#include "tools/content/_LevelSolver.h"
-#include "tools/content/_PackChecker.h"
-#include "tools/level/_DesignLevelCheck.h"
 #include "tools/level/_ToolDesignLevel.h"
 #include "tools/physics/_GameController.h"
 #include "tools/scenes/_DesignSceneView.h"
@@ -152,22 +149,14 @@ bool _LevelTool::Check(std::ostream& out) {
     _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
     converter.SetListLevel();
     const _ListDataLevel pack = converter.ConvertListLevel();
-    std::vector<std::string> names;
-    for (const _DesignLevel* level : converter.listLevel()) names.push_back(level->name);
     if (pack.data.empty()) {
         out << "no level under the converter: run collect first\n";
         return false;
     }
-    if (const std::string problem = _DesignLevelCheck::Problem(pack, names); !problem.empty()) {
-        out << problem << "\n";
-        return false;
-    }
-    const _LevelSolver solver;
-    _PackChecker checker(solver);
-    checker.Check("the collected levels", pack);
-    for (const std::string& problem : checker.problems()) out << problem << "\n";
-    if (checker.problems().empty()) out << pack.data.size() << " levels checked: every one can be packed and won\n";
-    return checker.problems().empty();
+    const std::vector<std::string> problems = converter.Problems(pack);
+    for (const std::string& problem : problems) out << problem << "\n";
+    if (problems.empty()) out << pack.data.size() << " levels checked: every one can be packed and won\n";
+    return problems.empty();
 }
 
 bool _LevelTool::Render(const std::filesystem::path& png) {

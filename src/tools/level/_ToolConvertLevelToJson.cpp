@@ -11,6 +11,8 @@
 #include "platform/save/AesContainer.h"
 #include "platform/save/AtomicFile.h"
 #include "tools/content/_LevelPackWriter.h"
+#include "tools/content/_LevelSolver.h"
+#include "tools/content/_PackChecker.h"
 #include "tools/content/_TubeLayoutPositions.h"
 #include "tools/level/_DesignLevelCheck.h"
 
@@ -59,14 +61,20 @@ bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& pat
     }
     SetListLevel();
     const _ListDataLevel pack = ConvertListLevel();
-    std::vector<std::string> names;
-    for (const _DesignLevel* level : _listLevel) names.push_back(level->name);
     if (pack.data.empty()) {
         platform::Log::Error("no level under the converter: nothing to pack");
         return false;
     }
-    if (const std::string problem = _DesignLevelCheck::Problem(pack, names); !problem.empty()) {
-        platform::Log::Error(platform::Cat("the pack is not written: ", problem));
+    if (const std::string rules = _DesignLevelCheck::Problem(pack, {_listLevel.begin(), _listLevel.end()});
+        !rules.empty()) {
+        platform::Log::Error(platform::Cat("the pack is not written: ", rules));
+        return false;
+    }
+    const std::vector<std::string> problems = Problems(pack);
+    for (const std::string& problem : problems)
+        platform::Log::Error(platform::Cat(force ? "packed all the same: " : "the pack is not written: ", problem));
+    if (!problems.empty() && !force) {
+        platform::Log::Error("--force packs these levels all the same");
         return false;
     }
     const std::string resourcePath = PackResourcePath(nameFile);
@@ -86,6 +94,15 @@ bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& pat
     _content = text;
     platform::Log::Info(platform::Cat("pack ", resourcePath, " written with ", pack.data.size(), " levels"));
     return true;
+}
+
+std::vector<std::string> _ToolConvertLevelToJson::Problems(const _ListDataLevel& pack) const {
+    if (std::string rules = _DesignLevelCheck::Problem(pack, {_listLevel.begin(), _listLevel.end()}); !rules.empty())
+        return {std::move(rules)};
+    const _LevelSolver solver;
+    _PackChecker checker(solver);
+    checker.Check("the collected levels", pack);
+    return checker.problems();
 }
 
 // The pack list with the pack at its end, or in its old place with `force`.

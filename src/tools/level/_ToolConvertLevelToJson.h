@@ -30,9 +30,14 @@ public:
     void SetListLevel();
     const std::vector<_DesignLevel*>& listLevel() const { return _listLevel; }
     _ListDataLevel ConvertListLevel();
+    // What keeps the collected levels from a pack, one line each: the first level that breaks
+    // the rules of _DesignLevelCheck (nothing else is looked at then), or every level that is
+    // already won, cannot be won without the extra tube, or repeats another.
+    std::vector<std::string> Problems(const _ListDataLevel& pack) const;
     // The collected levels as a pack at PackResourcePath(nameFile), listed at the end of the
     // pack list (or in its old place with `force`); refused when the name is not a pack name,
-    // a level fails its checks, or the pack or its list entry exists without `force`.
+    // a level breaks the rules, or, without `force`, a level is won, unwinnable or repeated, or
+    // the pack or its list entry exists.
     bool AAAA(const std::string& nameFile, const Paths& paths, bool force);
     // Builds entry `entry` of the pack file as a level "Level" at the scene root, after hiding
     // the collected levels; a pack with no such entry builds nothing.

@@ -56,7 +56,7 @@ bool _ToolDesignLevel::AcceptLevel(bool force) {
     accepted.name = "Level_" + std::to_string(numLevel);
     _ToolConvertLevelToJson converter(_scene, _distance);
     const _ListDataLevel asPack{{converter.GetDataListTube(accepted)}};
-    if (const std::string problem = _DesignLevelCheck::Problem(asPack, {accepted.name}); !problem.empty()) {
+    if (const std::string problem = _DesignLevelCheck::Problem(asPack, {&accepted}); !problem.empty()) {
         platform::Log::Error(platform::Cat("the level is not accepted: ", problem));
         return false;
     }

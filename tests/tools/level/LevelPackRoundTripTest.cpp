@@ -24,7 +24,7 @@ std::vector<_IdOfBall> Built(const _TubeFacade& tube) {
 // Random levels go through accept, collect and pack; the game's own pack list and reader find
 // the pack, and the game's level building makes of each entry the tubes and balls designed.
 TEST_F(LevelPackRoundTripTest, PackedRandomLevelsAreBuiltByTheGameAsDesigned) {
-    const std::vector<_LevelTool::RandomSettings> designs = {{2, 1, 4}, {4, 2, 5}, {5, 2, 3}, {3, 1, 6}};
+    const std::vector<_LevelTool::RandomSettings> designs = {{2, 1, 4}, {4, 2, 5}, {5, 2, 3}, {3, 2, 6}};
     for (const auto& settings : designs) {
         ASSERT_TRUE(tool.Random(settings));
         ASSERT_TRUE(tool.Accept(std::nullopt, false));
