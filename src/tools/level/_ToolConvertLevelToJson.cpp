@@ -89,8 +89,9 @@ bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& pat
     const std::string text = _LevelPackJson::Write(pack);
     platform::Log::Info(text);
     const platform::AesContainer::Bytes bytes = _LevelPackWriter::Bytes(pack);
-    if (!WriteWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return false;
-    if (!WriteWhole(paths.fileLevel, fileLevel->ToJsonText())) return false;
+    if (!WritePackThenList(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                           paths.fileLevel, fileLevel->ToJsonText()))
+        return false;
     _content = text;
     platform::Log::Info(platform::Cat("pack ", resourcePath, " written with ", pack.data.size(), " levels"));
     return true;
@@ -103,6 +104,25 @@ std::vector<std::string> _ToolConvertLevelToJson::Problems(const _ListDataLevel&
     _PackChecker checker(solver);
     checker.Check("the collected levels", pack);
     return checker.problems();
+}
+
+// Two files, one change: when the pack list cannot be written the pack file is put back as it
+// was (removed, when it is new), so that neither file has changed and a re-run starts afresh.
+bool _ToolConvertLevelToJson::WritePackThenList(const std::filesystem::path& packFile, std::string_view packBytes,
+                                                const std::filesystem::path& listFile, std::string_view listText) {
+    std::optional<std::string> before;
+    if (Exists(packFile) && !(before = platform::AtomicFile::ReadWhole(packFile))) {
+        platform::Log::Error(platform::Cat("pack ", packFile.string(), " cannot be read to be replaced; nothing is written"));
+        return false;
+    }
+    if (!WriteWhole(packFile, packBytes)) return false;
+    if (WriteWhole(listFile, listText)) return true;
+    std::error_code error;
+    const bool putBack = before ? WriteWhole(packFile, *before) : std::filesystem::remove(packFile, error);
+    platform::Log::Error(platform::Cat("pack list ", listFile.string(), " cannot be written; ",
+                                       putBack ? "the pack file is as it was" : "the pack file could not be put back: " +
+                                                                                     packFile.string()));
+    return false;
 }
 
 // The pack list with the pack at its end, or in its old place with `force`.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/_DataJsonLevel.h"
@@ -54,6 +55,8 @@ public:
 
 private:
     static const _DesignHolder* HolderOf(const _DesignLevel& level, int i);
+    static bool WritePackThenList(const std::filesystem::path& packFile, std::string_view packBytes,
+                                  const std::filesystem::path& listFile, std::string_view listText);
     static std::optional<_FileLevel> ListedWith(const std::string& resourcePath, int count,
                                                 const std::filesystem::path& file, bool force);
 
