@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/level/_DesignLevel.h"
 
@@ -24,6 +25,8 @@ public:
 
     // Templates Level_0, Level_1, ... in Levels, counted up to the first gap.
     int CountTemplates() const;
+    // The numbers of every template Level_N.json in `folder`, gaps or not, in order.
+    std::vector<int> TemplateNumbers(const char* folder) const;
     // Nothing, with a log line, when the template is missing or broken.
     std::optional<_DesignLevel> ReadTemplate(const char* folder, int numLevel) const;
     // Atomic; refuses (false, logged) an existing template unless `force`.

@@ -1,5 +1,6 @@
 #include "tools/level/_LevelTool.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "board/_LevelPackJson.h"
@@ -83,15 +84,19 @@ bool _LevelTool::ResetLayout() {
 
 bool _LevelTool::Collect(std::optional<int> first, std::optional<int> last) {
     return Run([&](_DesignScene& scene) {
+        const std::vector<int> numbers = folder_.TemplateNumbers(_DesignFolder::kLevels);
         const int from = first.value_or(0);
-        const int to = last.value_or(folder_.CountTemplates() - 1);
+        const int to = last.value_or(numbers.empty() ? -1 : numbers.back());
         std::vector<_DesignLevel> levels;
         for (int n = from; n <= to; ++n) {
-            std::optional<_DesignLevel> level = folder_.ReadTemplate(_DesignFolder::kLevels, n);
-            if (!level) {
+            if (!std::binary_search(numbers.begin(), numbers.end(), n)) {
+                // A range asked for is taken whole; without one, every template there is.
+                if (!last) continue;
                 platform::Log::Error(platform::Cat("not found Level", n, " in Resource folder"));
                 return false;
             }
+            std::optional<_DesignLevel> level = folder_.ReadTemplate(_DesignFolder::kLevels, n);
+            if (!level) return false;
             level->active = true;
             levels.push_back(std::move(*level));
         }

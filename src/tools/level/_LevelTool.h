@@ -29,8 +29,9 @@ public:
     bool Next();
     bool Reload();
     bool ResetLayout();
-    // Places copies of the accepted templates `first` to `last` (all when not given) under the
-    // converter, in number order, in place of what stood there.
+    // Places copies of the accepted templates `first` to `last` under the converter, in number
+    // order, in place of what stood there. Without `last`, every template from `first` on is
+    // taken, past gaps in the numbers; a range given must be there whole.
     bool Collect(std::optional<int> first, std::optional<int> last);
     bool Pack(const std::string& nameFile, bool force);
     bool Rebuild(const std::string& packResourcePath, int entry);

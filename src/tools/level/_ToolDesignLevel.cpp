@@ -25,8 +25,10 @@ std::optional<int> NumberInName(const std::string& name) {
 }
 }  // namespace
 
+// Every level object of the scene, those placed under the converter too.
 void _ToolDesignLevel::HideActiveLevels() {
     for (_DesignLevel& level : _scene.levels) level.active = false;
+    for (_DesignLevel& level : _scene.converterLevels) level.active = false;
 }
 
 void _ToolDesignLevel::RandomLevel() {
