@@ -10,8 +10,11 @@ std::string _DesignSettings::RandomProblem() const {
         return platform::Cat("random: ", _numMaxBallInATube, " balls per tube; a tube takes ", kMinBallInATube, " to ",
                              kMaxBallInATube);
     const int mostEmpty = _CreatorTube::MaxTubeInLevel(_numMaxBallInATube) - _numColorBall;
-    if (_numTubeNull < 0 || _numTubeNull > mostEmpty)
+    // A row holds two tubes at least.
+    const int fewestEmpty = _numColorBall < 2 ? 2 - _numColorBall : 0;
+    if (_numTubeNull < fewestEmpty || _numTubeNull > mostEmpty)
         return platform::Cat("random: ", _numTubeNull, " empty tubes; with ", _numColorBall, " colours of ",
-                             _numMaxBallInATube, " balls the layout places 0 to ", mostEmpty);
+                             _numMaxBallInATube, " balls the layout places ", fewestEmpty, " to ",
+                             mostEmpty);
     return {};
 }

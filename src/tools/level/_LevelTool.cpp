@@ -28,8 +28,17 @@ float _LevelTool::DistanceBallInTube() {
     return distance;
 }
 
+std::optional<_DesignScene> _LevelTool::LoadScene() const {
+    std::error_code error;
+    if (std::filesystem::exists(folder_.root(), error) && !std::filesystem::is_directory(folder_.root(), error)) {
+        platform::Log::Error(platform::Cat("design folder ", folder_.root().string(), " is not a folder"));
+        return std::nullopt;
+    }
+    return _DesignScene::Load(folder_.ScenePath());
+}
+
 bool _LevelTool::Run(const std::function<bool(_DesignScene&)>& operation) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     if (!operation(*scene)) return false;
     std::error_code error;
@@ -69,10 +78,7 @@ bool _LevelTool::Next() {
 }
 
 bool _LevelTool::Reload() {
-    return Run([&](_DesignScene& scene) {
-        _ToolDesignLevel(scene, folder_, DistanceBallInTube()).ReloadLevel();
-        return true;
-    });
+    return Run([&](_DesignScene& scene) { return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).ReloadLevel(); });
 }
 
 bool _LevelTool::ResetLayout() {
@@ -140,7 +146,7 @@ bool _LevelTool::StoreText(const std::string& text, const std::optional<std::fil
 }
 
 bool _LevelTool::Dump(std::ostream& out) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
     converter.SetListLevel();
@@ -149,7 +155,7 @@ bool _LevelTool::Dump(std::ostream& out) {
 }
 
 bool _LevelTool::Check(std::ostream& out) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
     converter.SetListLevel();
@@ -165,7 +171,7 @@ bool _LevelTool::Check(std::ostream& out) {
 }
 
 bool _LevelTool::Render(const std::filesystem::path& png) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     platform::Engine engine;
     _ToolSceneUi::AddCamera(engine.scene());

@@ -48,6 +48,9 @@ public:
     static float DistanceBallInTube();
 
 private:
+    // The design folder's scene; nothing, logged, when the folder is a file or the scene
+    // cannot be read.
+    std::optional<_DesignScene> LoadScene() const;
     bool Run(const std::function<bool(_DesignScene&)>& operation);
 
     _DesignFolder folder_;

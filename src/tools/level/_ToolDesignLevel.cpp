@@ -101,6 +101,6 @@ bool _ToolDesignLevel::CreateNextLevel() {
     return true;
 }
 
-void _ToolDesignLevel::ReloadLevel() {
-    _GameController::OnReloadLevelWhenDesigning(_scene, _scene.settings._numMaxBallInATube, _distance);
+bool _ToolDesignLevel::ReloadLevel() {
+    return _GameController::OnReloadLevelWhenDesigning(_scene, _scene.settings._numMaxBallInATube, _distance);
 }

@@ -20,8 +20,8 @@ public:
     // Replaces the level in the scene by a copy of the template of the next number.
     bool CreateNextLevel();
     // Re-lays the balls of every tube of the level in the scene, checking them against the
-    // balls per tube.
-    void ReloadLevel();
+    // balls per tube; false when a tube holds more.
+    bool ReloadLevel();
     int GetLevelMaxInResource() const { return _folder.CountTemplates(); }
 
 private:

@@ -105,7 +105,7 @@ TEST_F(LevelDesignerTest, NextFollowsTheNameAndReloadChecksTheCount) {
     ASSERT_EQ(design.FirstActiveLevel()->name, "Level_5(Clone)");
 
     design.FirstActiveLevel()->tubes[0].name = "tube_2";
-    tool.ReloadLevel();
+    EXPECT_FALSE(tool.ReloadLevel());
     EXPECT_TRUE(platform::Log::RecordedContains("ball numbers are larger than allowed in tube_2"));
     platform::Log::StopRecording();
     const auto& balls = design.FirstActiveLevel()->tubes[0].parentListBall.balls;

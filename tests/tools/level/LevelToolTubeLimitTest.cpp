@@ -106,6 +106,8 @@ const RandomCase kRandomCases[] = {
     {"no colour", {0, 2, 4}, false},
     {"a huge capacity", {4, 2, 100000000}, false},
     {"a capacity of 2", {4, 2, 2}, false},
+    {"a single tube", {1, 0, 4}, false},
+    {"one colour beside an empty tube", {1, 1, 4}, true},
 };
 
 class LevelToolRandomRangeTest : public LevelToolFixture, public ::testing::WithParamInterface<RandomCase> {};
