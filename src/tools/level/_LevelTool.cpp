@@ -107,14 +107,14 @@ bool _LevelTool::Collect(std::optional<int> first, std::optional<int> last) {
             levels.push_back(std::move(*level));
         }
         scene.converterLevels = std::move(levels);
-        _ToolConvertLevelToJson(scene, DistanceBallInTube()).SetListLevel();
+        _ToolConvertLevelToJson(scene).SetListLevel();
         return true;
     });
 }
 
 bool _LevelTool::Pack(const std::string& nameFile, bool force) {
     return Run([&](_DesignScene& scene) {
-        _ToolConvertLevelToJson converter(scene, DistanceBallInTube());
+        _ToolConvertLevelToJson converter(scene);
         if (!converter.AAAA(nameFile, paths_, force)) return false;
         const std::optional<_FileLevel> fileLevel = _FileLevel::Load(paths_.fileLevel);
         // Level 3 is the first entry of the first pack.
@@ -135,7 +135,7 @@ bool _LevelTool::Rebuild(const std::string& packResourcePath, int entry) {
         return false;
     }
     return Run([&](_DesignScene& scene) {
-        _ToolConvertLevelToJson converter(scene, DistanceBallInTube());
+        _ToolConvertLevelToJson converter(scene);
         converter.SetListLevel();
         return converter.BBBB(paths_.resources / packResourcePath, entry);
     });
@@ -148,7 +148,7 @@ bool _LevelTool::StoreText(const std::string& text, const std::optional<std::fil
 bool _LevelTool::Dump(std::ostream& out) {
     std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
-    _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
+    _ToolConvertLevelToJson converter(*scene);
     converter.SetListLevel();
     out << _LevelPackJson::Write(converter.ConvertListLevel(), 1) << "\n";
     return true;
@@ -157,7 +157,7 @@ bool _LevelTool::Dump(std::ostream& out) {
 bool _LevelTool::Check(std::ostream& out) {
     std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
-    _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
+    _ToolConvertLevelToJson converter(*scene);
     converter.SetListLevel();
     const _ListDataLevel pack = converter.ConvertListLevel();
     if (pack.data.empty()) {

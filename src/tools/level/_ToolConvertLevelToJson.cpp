@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "board/_CreatorTube.h"
+#include "board/_TubeFacade.h"
+#include "board/_TubeSettingsParam.h"
+#include "board/templates/_DataTemplateTube.h"
 #include "board/_FileLevel.h"
 #include "board/_KeySaveLevelDataJson.h"
 #include "board/_LevelPackJson.h"
@@ -198,7 +201,11 @@ bool _ToolConvertLevelToJson::BBBB(const std::filesystem::path& packFile, int en
     return true;
 }
 
+// The balls stand on the slots the game's tube gives them: up from the bottom marker, which
+// the body's height carries along.
 void _ToolConvertLevelToJson::CreateLevel(const _DataJsonLevel& data) {
+    const _DataTemplateTube look = _DataTemplateTube::Load(_DataTemplateTube::AssetPath());
+    const _TubeSettingsParam param = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
     _DesignLevel level;
     level.name = "Level";
     level.numMaxBallInTube = data.numMaxBallInTube;
@@ -212,9 +219,12 @@ void _ToolConvertLevelToJson::CreateLevel(const _DataJsonLevel& data) {
         tube.heightBody = height;
         tube.hasParentListBall = true;
         tube.parentListBall = _DesignHolder{"ParentListBall", true, {}};
-        for (const _DataBallInLevel& ballData : tubeData.dataBallInLevels)
-            tube.parentListBall.balls.push_back({"Ball", ballData.idOfBall, ballData.indexInListBallInLevel, {}, true});
-        tube.SetPosListBallInTubeWhenDesignLevel(_distance);
+        const platform::Vec3 bottom(tube.position.x, tube.position.y + look.posBottomTube * height, 0);
+        for (const _DataBallInLevel& ballData : tubeData.dataBallInLevels) {
+            const float slot = static_cast<float>(tube.parentListBall.balls.size());
+            const platform::Vec2 at = _TubeFacade::SlotPosition(bottom, {0, 1, 0}, param, slot).xy();
+            tube.parentListBall.balls.push_back({"Ball", ballData.idOfBall, ballData.indexInListBallInLevel, at, true});
+        }
         level.tubes.push_back(std::move(tube));
     }
     _scene.levels.push_back(std::move(level));

@@ -25,7 +25,7 @@ public:
     // The pack's resource path for a name, as the pack list names it.
     static std::string PackResourcePath(const std::string& nameFile);
 
-    _ToolConvertLevelToJson(_DesignScene& scene, float distanceBallInTube) : _scene(scene), _distance(distanceBallInTube) {}
+    explicit _ToolConvertLevelToJson(_DesignScene& scene) : _scene(scene) {}
 
     // The active levels under the converter, in order.
     void SetListLevel();
@@ -61,7 +61,6 @@ private:
                                                 const std::filesystem::path& file, bool force);
 
     _DesignScene& _scene;
-    float _distance;
     std::vector<_DesignLevel*> _listLevel;
     std::string _content;
 };

@@ -56,7 +56,7 @@ bool _ToolDesignLevel::AcceptLevel(bool force) {
     if (numLevel < 0) numLevel = 0;
     _DesignLevel accepted = *level;
     accepted.name = "Level_" + std::to_string(numLevel);
-    _ToolConvertLevelToJson converter(_scene, _distance);
+    _ToolConvertLevelToJson converter(_scene);
     const _ListDataLevel asPack{{converter.GetDataListTube(accepted)}};
     if (const std::string problem = _DesignLevelCheck::Problem(asPack, {&accepted}); !problem.empty()) {
         platform::Log::Error(platform::Cat("the level is not accepted: ", problem));

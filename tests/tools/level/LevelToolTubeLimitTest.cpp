@@ -58,7 +58,7 @@ TEST_F(LevelToolTubeLimitTest, MoreTubesThanTheLayoutPlacesAreRefusedEverywhere)
     EXPECT_FALSE(std::filesystem::exists(PackPath("tall")));
     EXPECT_EQ(*platform::AtomicFile::ReadWhole(FileLevelPath()), listBefore);
 
-    _ToolConvertLevelToJson converter(scene, _LevelTool::DistanceBallInTube());
+    _ToolConvertLevelToJson converter(scene);
     converter.SetListLevel();
     std::string error;
     EXPECT_FALSE(_LevelPackJson::Parse(_LevelPackJson::Write(converter.ConvertListLevel()), error));
