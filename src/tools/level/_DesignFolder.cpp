@@ -60,11 +60,12 @@ std::optional<_DesignLevel> _DesignFolder::ReadTemplate(const char* folder, int 
     return level;
 }
 
-bool _DesignFolder::WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force) const {
+bool _DesignFolder::WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force,
+                                  std::string_view howToReplace) const {
     const std::filesystem::path path = TemplatePath(folder, numLevel);
     std::error_code error;
     if (!force && std::filesystem::exists(path, error)) {
-        platform::Log::Error(platform::Cat("level template ", path.string(), " exists; --force replaces it"));
+        platform::Log::Error(platform::Cat("level template ", path.string(), " exists; ", howToReplace));
         return false;
     }
     std::filesystem::create_directories(path.parent_path(), error);

@@ -60,10 +60,10 @@ bool _LevelTool::Random(const RandomSettings& settings) {
     });
 }
 
-bool _LevelTool::Accept(std::optional<int> numLevel, bool force) {
+bool _LevelTool::Accept(std::optional<int> numLevel, bool force, std::string_view howToReplace) {
     return Run([&](_DesignScene& scene) {
         if (numLevel) scene.settings._numLevel = *numLevel;
-        return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).AcceptLevel(force);
+        return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).AcceptLevel(force, howToReplace);
     });
 }
 

@@ -24,7 +24,8 @@ public:
     static _ToolConvertLevelToJson::Paths GamePaths(const std::optional<std::filesystem::path>& assets = std::nullopt);
 
     bool Random(const RandomSettings& settings);
-    bool Accept(std::optional<int> numLevel, bool force);
+    // `howToReplace` tells, when the template exists, how the user replaces it where they are.
+    bool Accept(std::optional<int> numLevel, bool force, std::string_view howToReplace = _DesignFolder::kForceReplaces);
     bool Load(int numLevel);
     bool Next();
     bool Reload();

@@ -46,7 +46,7 @@ void _ToolDesignLevel::RandomLevel() {
     _scene.settings._numLevel = GetLevelMaxInResource();
 }
 
-bool _ToolDesignLevel::AcceptLevel(bool force) {
+bool _ToolDesignLevel::AcceptLevel(bool force, std::string_view howToReplace) {
     _DesignLevel* level = _scene.FirstActiveLevel();
     if (!level) {
         platform::Log::Error("you haven't created a level in the scene");
@@ -62,7 +62,7 @@ bool _ToolDesignLevel::AcceptLevel(bool force) {
         platform::Log::Error(platform::Cat("the level is not accepted: ", problem));
         return false;
     }
-    if (!_folder.WriteTemplate(_DesignFolder::kLevels, numLevel, accepted, force)) return false;
+    if (!_folder.WriteTemplate(_DesignFolder::kLevels, numLevel, accepted, force, howToReplace)) return false;
     *level = accepted;
     platform::Log::Info(platform::Cat("<color=green> level has been accepted, name is ", accepted.name, "</color>"));
     platform::Log::Info(platform::Cat("stored as ", _folder.TemplatePath(_DesignFolder::kLevels, numLevel).string()));
