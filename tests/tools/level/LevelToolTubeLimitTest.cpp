@@ -26,7 +26,7 @@ std::vector<std::vector<int>> FullTubes(int capacity, int empty) {
 // level goes through check and pack.
 TEST_F(LevelToolTubeLimitTest, ThirteenShortTubesStandWhereTheGameLaysThemOut) {
     ASSERT_TRUE(tool.Random({7, 6, 4}));
-    const _DesignLevel& level = Scene().levels.back();
+    const _DesignLevel level = Scene().levels.back();
     ASSERT_EQ(level.tubes.size(), 13u);
     const auto layout = _CreatorTube::GetListPosTube(4, 13);
     for (std::size_t t = 0; t < level.tubes.size(); ++t) {
