@@ -48,7 +48,7 @@ int _LevelToolCommandLine::Run(const std::vector<std::string>& args) {
     std::string packName;
     CLI::App* pack = app.add_subcommand("pack", "write the collected levels as a pack and list it for the game");
     pack->add_option("name", packName, "pack name: letters, digits, _ and -")->required();
-    pack->add_flag("--force", force, "replace an existing pack and its list entry");
+    pack->add_flag("--force", force, "replace an existing pack and its list entry; pack levels that check refuses as won, unwinnable or repeated");
 
     std::string rebuildPack = "Levels/level0_99.bytes";
     int rebuildEntry = 12;
