@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kCapacityError = "Value number max ball in the tube has not set yet";
 constexpr const char* kRowError = "Can't create row has only tube";
 
-constexpr int kMaxTubeOneRow = 4;
-constexpr int kMaxTubeTwoRows = 12;
 constexpr int kMinTubeInRow = 2;
 
 // x of each tube in rows of 2 to 6, left to right.

@@ -18,9 +18,18 @@ class _CreatorTube {
 public:
     using Dependencies = platform::Deps<const platform::Template*>;
 
-    // Three rows of at most eight tubes: the most a level can hold.
     static constexpr int kMaxTubeInRow = 8;
-    static constexpr int kMaxTubeInLevel = 3 * kMaxTubeInRow;
+    static constexpr int kMaxTubeOneRow = 4;
+    static constexpr int kMaxTubeTwoRows = 12;
+    // Three rows of tubes taller than this would overlap.
+    static constexpr int kMaxCapacityThreeRows = 4;
+
+    // The most tubes a level of a capacity may hold: the layout still places every tube once the
+    // extra one is added, in three rows of eight for short tubes and two rows of six for tall
+    // ones. The game's pack reader and the authoring tools refuse levels past it.
+    static constexpr int MaxTubeInLevel(int numMaxBallInTube) {
+        return (numMaxBallInTube <= kMaxCapacityThreeRows ? 3 * kMaxTubeInRow : kMaxTubeTwoRows) - 1;
+    }
 
     // prefabTube: the tube template, a registered one that lives as long as the game; its
     // first child is the body, scaled to the capacity.

@@ -33,9 +33,9 @@ std::string _LevelPackJson::LevelProblem(const _DataJsonLevel& level, const std:
     if (capacity < kMinCapacity || capacity > kMaxCapacity)
         return platform::Cat(where, ".numMaxBallInTube ", capacity, " is not a capacity of 3 to 6");
     if (level.dataTubeInLevels.empty()) return where + ".dataTubeInLevels holds no tube";
-    if (level.dataTubeInLevels.size() > static_cast<std::size_t>(_CreatorTube::kMaxTubeInLevel))
-        return platform::Cat(where, ".dataTubeInLevels holds ", level.dataTubeInLevels.size(),
-                             " tubes, more than the layout places (", _CreatorTube::kMaxTubeInLevel, ')');
+    if (const int most = _CreatorTube::MaxTubeInLevel(capacity); level.dataTubeInLevels.size() > static_cast<std::size_t>(most))
+        return platform::Cat(where, ".dataTubeInLevels holds ", level.dataTubeInLevels.size(), " tubes of ", capacity,
+                             " balls, more than the layout places with the extra tube (", most, ')');
     std::array<int, kCountIdOfBall> countOfColour{};
     for (std::size_t t = 0; t < level.dataTubeInLevels.size(); ++t) {
         const std::vector<_DataBallInLevel>& balls = level.dataTubeInLevels[t].dataBallInLevels;

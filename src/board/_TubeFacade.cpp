@@ -69,7 +69,12 @@ void _TubeFacade::SetListPosBall() {
     const platform::Vec3 bottom = _bottom->transform().position();
     const platform::Vec3 up = _bottom->transform().up();
     for (int i = 0; i < _maxNumBallInTube; ++i)
-        _listPosBall.push_back((bottom + up * ((param.distanceBetweenTwoBall + i) * param.deltaRadiusBall)).xy());
+        _listPosBall.push_back(SlotPosition(bottom, up, param, static_cast<float>(i)).xy());
+}
+
+platform::Vec3 _TubeFacade::SlotPosition(const platform::Vec3& bottom, const platform::Vec3& up,
+                                         const _TubeSettingsParam& param, float index) {
+    return bottom + up * ((param.distanceBetweenTwoBall + index) * param.deltaRadiusBall);
 }
 
 platform::Vec2 _TubeFacade::GetPosBallLast() const {
@@ -83,7 +88,7 @@ platform::Vec2 _TubeFacade::GetPosBallLast() const {
         return (platform::Vec3(_listPosBall.back()) + up * above).xy();
     }
     const platform::Vec3 base = _bottom ? _bottom->transform().position() : transform().position();
-    return (base + up * ((param.distanceBetweenTwoBall + static_cast<float>(count)) * param.deltaRadiusBall)).xy();
+    return SlotPosition(base, up, param, static_cast<float>(count)).xy();
 }
 
 void _TubeFacade::SetPosBallWithRadiusBall(bool keepMovingBalls) {
@@ -94,7 +99,7 @@ void _TubeFacade::SetPosBallWithRadiusBall(bool keepMovingBalls) {
     const platform::Vec3 up = _bottom ? _bottom->transform().up() : transform().up();
     for (size_t i = 0; i < _listBallCurrentTube.size(); ++i)
         if (_BallFacade* ball = _listBallCurrentTube[i].get(); ball && !(keepMovingBalls && ball->IsMoving()))
-            ball->SetPosBallInSlot(bottom + up * ((param.distanceBetweenTwoBall + static_cast<float>(i)) * param.deltaRadiusBall));
+            ball->SetPosBallInSlot(SlotPosition(bottom, up, param, static_cast<float>(i)));
 }
 
 void _TubeFacade::SetPosBallInTube() {

@@ -65,6 +65,9 @@ public:
 
     // Recomputes the slots from the bottom marker: one per unit of maxNumBallInTube.
     void SetListPosBall();
+    // Where slot `index` stands above a bottom marker at `bottom` facing `up`.
+    static platform::Vec3 SlotPosition(const platform::Vec3& bottom, const platform::Vec3& up,
+                                       const _TubeSettingsParam& param, float index);
     // The list becomes the active balls under parentListBall in hierarchy order; slots are
     // computed and ball i is put on slot i.
     void SetListBallCurrent();

@@ -83,14 +83,27 @@ TEST(LevelPackJsonTest, MembersOfNoRecordArePassedOverUpToTheDepthLimit) {
     EXPECT_EQ(error, "unreadable: nested deeper than the limit of 64 levels");
 }
 
+// Short tubes take three rows of eight, tall ones two rows of six, the extra tube included.
 TEST(LevelPackJsonTest, ALevelWithMoreTubesThanTheLayoutPlacesIsRefused) {
-    for (const size_t tubes : {24u, 25u}) {
+    struct Case {
+        int capacity;
+        size_t tubes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {3, 23, ""},
+        {3, 24, "data[0].dataTubeInLevels holds 24 tubes of 3 balls, more than the layout places with the extra tube (23)"},
+        {5, 11, ""},
+        {5, 12, "data[0].dataTubeInLevels holds 12 tubes of 5 balls, more than the layout places with the extra tube (11)"},
+    };
+    for (const Case& c : cases) {
         _ListDataLevel pack = SmallPack();
-        pack.data[0].dataTubeInLevels.resize(tubes);
+        pack.data[0].numMaxBallInTube = c.capacity;
+        for (auto& tube : pack.data[0].dataTubeInLevels) tube.dataBallInLevels.resize(c.capacity, {_IdOfBall::Ball16, 0});
+        pack.data[0].dataTubeInLevels.resize(c.tubes);
         std::string error;
-        EXPECT_EQ(_LevelPackJson::Parse(_LevelPackJson::Write(pack), error).has_value(), tubes == 24) << error;
-        if (tubes == 25) {
-            EXPECT_EQ(error, "data[0].dataTubeInLevels holds 25 tubes, more than the layout places (24)");
-        }
+        EXPECT_EQ(_LevelPackJson::Parse(_LevelPackJson::Write(pack), error).has_value(), std::string(c.error).empty())
+            << error;
+        EXPECT_EQ(error, c.error);
     }
 }

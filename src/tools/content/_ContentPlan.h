@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/_CreatorTube.h"
 #include "tools/content/_ContentRandom.h"
 #include "tools/content/_LevelRecipe.h"
 
@@ -12,7 +13,7 @@ public:
     static constexpr int kLevelsPerPack = 100;
     static constexpr int kMaxColours = 16;
     // Tall tubes (capacity 5 and 6) stay in two rows even with the extra tube added.
-    static constexpr int kMaxTubesTall = 11;
+    static constexpr int kMaxTubesTall = _CreatorTube::MaxTubeInLevel(5);
 
     explicit _ContentPlan(int packCount) : packCount_(packCount) {}
 

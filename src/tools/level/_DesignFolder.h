@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/level/_DesignLevel.h"
 
@@ -24,10 +26,16 @@ public:
 
     // Templates Level_0, Level_1, ... in Levels, counted up to the first gap.
     int CountTemplates() const;
+    // The numbers of every template Level_N.json in `folder`, gaps or not, in order.
+    std::vector<int> TemplateNumbers(const char* folder) const;
     // Nothing, with a log line, when the template is missing or broken.
     std::optional<_DesignLevel> ReadTemplate(const char* folder, int numLevel) const;
-    // Atomic; refuses (false, logged) an existing template unless `force`.
-    bool WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force) const;
+    // How to replace a template, as the command line offers it.
+    static constexpr const char* kForceReplaces = "--force replaces it";
+
+    // Atomic; refuses (false, logged with `howToReplace`) an existing template unless `force`.
+    bool WriteTemplate(const char* folder, int numLevel, const _DesignLevel& level, bool force,
+                       std::string_view howToReplace = kForceReplaces) const;
 
 private:
     std::filesystem::path root_;

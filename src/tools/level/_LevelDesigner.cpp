@@ -58,6 +58,13 @@ void _LevelDesigner::CreateListTube(int numTubeInLevel, int numMaxBallInTube, _D
 
 void _LevelDesigner::SortListTube(std::vector<_DesignTube>& listTube, int numMaxBallInTube) {
     const int n = static_cast<int>(listTube.size());
+    if (n > _CreatorTube::kMaxTubeTwoRows) {
+        // Past two rows of six the designer has no layout of its own: the game's three rows.
+        const auto positions = _CreatorTube::GetListPosTube(numMaxBallInTube, n);
+        for (int i = 0; i < n; ++i)
+            if (positions[i]) listTube[i].position = *positions[i];
+        return;
+    }
     if (n < kMinTubeTwoRows) {
         SortRowTube(0.0f, listTube);
         return;

@@ -7,7 +7,8 @@
 #include "tools/level/_DesignScene.h"
 
 // Makes the objects of a generated level in a design scene: the balls by colour, the tubes laid
-// out in one or two rows, and a random deal of the balls into the tubes.
+// out in one or two rows (three past twelve tubes, as the game lays them), and a random deal of
+// the balls into the tubes.
 class _LevelDesigner {
 public:
     static constexpr int kColourCount = 7;

@@ -1,5 +1,6 @@
 #include "tools/level/_LevelTool.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "board/_LevelPackJson.h"
@@ -9,9 +10,6 @@
 #include "platform/engine/AssetRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
-#include "tools/content/_LevelSolver.h"
-#include "tools/content/_PackChecker.h"
-#include "tools/level/_DesignLevelCheck.h"
 #include "tools/level/_ToolDesignLevel.h"
 #include "tools/physics/_GameController.h"
 #include "tools/scenes/_DesignSceneView.h"
@@ -30,8 +28,17 @@ float _LevelTool::DistanceBallInTube() {
     return distance;
 }
 
+std::optional<_DesignScene> _LevelTool::LoadScene() const {
+    std::error_code error;
+    if (std::filesystem::exists(folder_.root(), error) && !std::filesystem::is_directory(folder_.root(), error)) {
+        platform::Log::Error(platform::Cat("design folder ", folder_.root().string(), " is not a folder"));
+        return std::nullopt;
+    }
+    return _DesignScene::Load(folder_.ScenePath());
+}
+
 bool _LevelTool::Run(const std::function<bool(_DesignScene&)>& operation) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     if (!operation(*scene)) return false;
     std::error_code error;
@@ -44,15 +51,19 @@ bool _LevelTool::Random(const RandomSettings& settings) {
         if (settings.numColorBall) scene.settings._numColorBall = *settings.numColorBall;
         if (settings.numTubeNull) scene.settings._numTubeNull = *settings.numTubeNull;
         if (settings.numMaxBallInATube) scene.settings._numMaxBallInATube = *settings.numMaxBallInATube;
+        if (const std::string problem = scene.settings.RandomProblem(); !problem.empty()) {
+            platform::Log::Error(problem);
+            return false;
+        }
         _ToolDesignLevel(scene, folder_, DistanceBallInTube()).RandomLevel();
         return true;
     });
 }
 
-bool _LevelTool::Accept(std::optional<int> numLevel, bool force) {
+bool _LevelTool::Accept(std::optional<int> numLevel, bool force, std::string_view howToReplace) {
     return Run([&](_DesignScene& scene) {
         if (numLevel) scene.settings._numLevel = *numLevel;
-        return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).AcceptLevel(force);
+        return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).AcceptLevel(force, howToReplace);
     });
 }
 
@@ -67,10 +78,7 @@ bool _LevelTool::Next() {
 }
 
 bool _LevelTool::Reload() {
-    return Run([&](_DesignScene& scene) {
-        _ToolDesignLevel(scene, folder_, DistanceBallInTube()).ReloadLevel();
-        return true;
-    });
+    return Run([&](_DesignScene& scene) { return _ToolDesignLevel(scene, folder_, DistanceBallInTube()).ReloadLevel(); });
 }
 
 bool _LevelTool::ResetLayout() {
@@ -82,27 +90,31 @@ bool _LevelTool::ResetLayout() {
 
 bool _LevelTool::Collect(std::optional<int> first, std::optional<int> last) {
     return Run([&](_DesignScene& scene) {
+        const std::vector<int> numbers = folder_.TemplateNumbers(_DesignFolder::kLevels);
         const int from = first.value_or(0);
-        const int to = last.value_or(folder_.CountTemplates() - 1);
+        const int to = last.value_or(numbers.empty() ? -1 : numbers.back());
         std::vector<_DesignLevel> levels;
         for (int n = from; n <= to; ++n) {
-            std::optional<_DesignLevel> level = folder_.ReadTemplate(_DesignFolder::kLevels, n);
-            if (!level) {
+            if (!std::binary_search(numbers.begin(), numbers.end(), n)) {
+                // A range asked for is taken whole; without one, every template there is.
+                if (!last) continue;
                 platform::Log::Error(platform::Cat("not found Level", n, " in Resource folder"));
                 return false;
             }
+            std::optional<_DesignLevel> level = folder_.ReadTemplate(_DesignFolder::kLevels, n);
+            if (!level) return false;
             level->active = true;
             levels.push_back(std::move(*level));
         }
         scene.converterLevels = std::move(levels);
-        _ToolConvertLevelToJson(scene, DistanceBallInTube()).SetListLevel();
+        _ToolConvertLevelToJson(scene).SetListLevel();
         return true;
     });
 }
 
 bool _LevelTool::Pack(const std::string& nameFile, bool force) {
     return Run([&](_DesignScene& scene) {
-        _ToolConvertLevelToJson converter(scene, DistanceBallInTube());
+        _ToolConvertLevelToJson converter(scene);
         if (!converter.AAAA(nameFile, paths_, force)) return false;
         const std::optional<_FileLevel> fileLevel = _FileLevel::Load(paths_.fileLevel);
         // Level 3 is the first entry of the first pack.
@@ -123,7 +135,7 @@ bool _LevelTool::Rebuild(const std::string& packResourcePath, int entry) {
         return false;
     }
     return Run([&](_DesignScene& scene) {
-        _ToolConvertLevelToJson converter(scene, DistanceBallInTube());
+        _ToolConvertLevelToJson converter(scene);
         converter.SetListLevel();
         return converter.BBBB(paths_.resources / packResourcePath, entry);
     });
@@ -134,40 +146,32 @@ bool _LevelTool::StoreText(const std::string& text, const std::optional<std::fil
 }
 
 bool _LevelTool::Dump(std::ostream& out) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
-    _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
+    _ToolConvertLevelToJson converter(*scene);
     converter.SetListLevel();
     out << _LevelPackJson::Write(converter.ConvertListLevel(), 1) << "\n";
     return true;
 }
 
 bool _LevelTool::Check(std::ostream& out) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
-    _ToolConvertLevelToJson converter(*scene, DistanceBallInTube());
+    _ToolConvertLevelToJson converter(*scene);
     converter.SetListLevel();
     const _ListDataLevel pack = converter.ConvertListLevel();
-    std::vector<std::string> names;
-    for (const _DesignLevel* level : converter.listLevel()) names.push_back(level->name);
     if (pack.data.empty()) {
         out << "no level under the converter: run collect first\n";
         return false;
     }
-    if (const std::string problem = _DesignLevelCheck::Problem(pack, names); !problem.empty()) {
-        out << problem << "\n";
-        return false;
-    }
-    const _LevelSolver solver;
-    _PackChecker checker(solver);
-    checker.Check("the collected levels", pack);
-    for (const std::string& problem : checker.problems()) out << problem << "\n";
-    if (checker.problems().empty()) out << pack.data.size() << " levels checked: every one can be packed and won\n";
-    return checker.problems().empty();
+    const std::vector<std::string> problems = converter.Problems(pack);
+    for (const std::string& problem : problems) out << problem << "\n";
+    if (problems.empty()) out << pack.data.size() << " levels checked: every one can be packed and won\n";
+    return problems.empty();
 }
 
 bool _LevelTool::Render(const std::filesystem::path& png) {
-    std::optional<_DesignScene> scene = _DesignScene::Load(folder_.ScenePath());
+    std::optional<_DesignScene> scene = LoadScene();
     if (!scene) return false;
     platform::Engine engine;
     _ToolSceneUi::AddCamera(engine.scene());

@@ -24,13 +24,15 @@ public:
     static _ToolConvertLevelToJson::Paths GamePaths(const std::optional<std::filesystem::path>& assets = std::nullopt);
 
     bool Random(const RandomSettings& settings);
-    bool Accept(std::optional<int> numLevel, bool force);
+    // `howToReplace` tells, when the template exists, how the user replaces it where they are.
+    bool Accept(std::optional<int> numLevel, bool force, std::string_view howToReplace = _DesignFolder::kForceReplaces);
     bool Load(int numLevel);
     bool Next();
     bool Reload();
     bool ResetLayout();
-    // Places copies of the accepted templates `first` to `last` (all when not given) under the
-    // converter, in number order, in place of what stood there.
+    // Places copies of the accepted templates `first` to `last` under the converter, in number
+    // order, in place of what stood there. Without `last`, every template from `first` on is
+    // taken, past gaps in the numbers; a range given must be there whole.
     bool Collect(std::optional<int> first, std::optional<int> last);
     bool Pack(const std::string& nameFile, bool force);
     bool Rebuild(const std::string& packResourcePath, int entry);
@@ -47,6 +49,9 @@ public:
     static float DistanceBallInTube();
 
 private:
+    // The design folder's scene; nothing, logged, when the folder is a file or the scene
+    // cannot be read.
+    std::optional<_DesignScene> LoadScene() const;
     bool Run(const std::function<bool(_DesignScene&)>& operation);
 
     _DesignFolder folder_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "board/_CreatorTube.h"
+#include "board/_TubeFacade.h"
+#include "board/_TubeSettingsParam.h"
+#include "board/templates/_DataTemplateTube.h"
 #include "board/_FileLevel.h"
 #include "board/_KeySaveLevelDataJson.h"
 #include "board/_LevelPackJson.h"
@@ -11,6 +14,8 @@
 #include "platform/save/AesContainer.h"
 #include "platform/save/AtomicFile.h"
 #include "tools/content/_LevelPackWriter.h"
+#include "tools/content/_LevelSolver.h"
+#include "tools/content/_PackChecker.h"
 #include "tools/content/_TubeLayoutPositions.h"
 #include "tools/level/_DesignLevelCheck.h"
 
@@ -59,14 +64,20 @@ bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& pat
     }
     SetListLevel();
     const _ListDataLevel pack = ConvertListLevel();
-    std::vector<std::string> names;
-    for (const _DesignLevel* level : _listLevel) names.push_back(level->name);
     if (pack.data.empty()) {
         platform::Log::Error("no level under the converter: nothing to pack");
         return false;
     }
-    if (const std::string problem = _DesignLevelCheck::Problem(pack, names); !problem.empty()) {
-        platform::Log::Error(platform::Cat("the pack is not written: ", problem));
+    if (const std::string rules = _DesignLevelCheck::Problem(pack, {_listLevel.begin(), _listLevel.end()});
+        !rules.empty()) {
+        platform::Log::Error(platform::Cat("the pack is not written: ", rules));
+        return false;
+    }
+    const std::vector<std::string> problems = Problems(pack);
+    for (const std::string& problem : problems)
+        platform::Log::Error(platform::Cat(force ? "packed all the same: " : "the pack is not written: ", problem));
+    if (!problems.empty() && !force) {
+        platform::Log::Error("--force packs these levels all the same");
         return false;
     }
     const std::string resourcePath = PackResourcePath(nameFile);
@@ -81,11 +92,40 @@ bool _ToolConvertLevelToJson::AAAA(const std::string& nameFile, const Paths& pat
     const std::string text = _LevelPackJson::Write(pack);
     platform::Log::Info(text);
     const platform::AesContainer::Bytes bytes = _LevelPackWriter::Bytes(pack);
-    if (!WriteWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return false;
-    if (!WriteWhole(paths.fileLevel, fileLevel->ToJsonText())) return false;
+    if (!WritePackThenList(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                           paths.fileLevel, fileLevel->ToJsonText()))
+        return false;
     _content = text;
     platform::Log::Info(platform::Cat("pack ", resourcePath, " written with ", pack.data.size(), " levels"));
     return true;
+}
+
+std::vector<std::string> _ToolConvertLevelToJson::Problems(const _ListDataLevel& pack) const {
+    if (std::string rules = _DesignLevelCheck::Problem(pack, {_listLevel.begin(), _listLevel.end()}); !rules.empty())
+        return {std::move(rules)};
+    const _LevelSolver solver;
+    _PackChecker checker(solver);
+    checker.Check("the collected levels", pack);
+    return checker.problems();
+}
+
+// Two files, one change: when the pack list cannot be written the pack file is put back as it
+// was (removed, when it is new), so that neither file has changed and a re-run starts afresh.
+bool _ToolConvertLevelToJson::WritePackThenList(const std::filesystem::path& packFile, std::string_view packBytes,
+                                                const std::filesystem::path& listFile, std::string_view listText) {
+    std::optional<std::string> before;
+    if (Exists(packFile) && !(before = platform::AtomicFile::ReadWhole(packFile))) {
+        platform::Log::Error(platform::Cat("pack ", packFile.string(), " cannot be read to be replaced; nothing is written"));
+        return false;
+    }
+    if (!WriteWhole(packFile, packBytes)) return false;
+    if (WriteWhole(listFile, listText)) return true;
+    std::error_code error;
+    const bool putBack = before ? WriteWhole(packFile, *before) : std::filesystem::remove(packFile, error);
+    platform::Log::Error(platform::Cat("pack list ", listFile.string(), " cannot be written; ",
+                                       putBack ? "the pack file is as it was" : "the pack file could not be put back: " +
+                                                                                     packFile.string()));
+    return false;
 }
 
 // The pack list with the pack at its end, or in its old place with `force`.
@@ -161,7 +201,11 @@ bool _ToolConvertLevelToJson::BBBB(const std::filesystem::path& packFile, int en
     return true;
 }
 
+// The balls stand on the slots the game's tube gives them: up from the bottom marker, which
+// the body's height carries along.
 void _ToolConvertLevelToJson::CreateLevel(const _DataJsonLevel& data) {
+    const _DataTemplateTube look = _DataTemplateTube::Load(_DataTemplateTube::AssetPath());
+    const _TubeSettingsParam param = _TubeSettingsParam::Load(_TubeSettingsParam::AssetPath());
     _DesignLevel level;
     level.name = "Level";
     level.numMaxBallInTube = data.numMaxBallInTube;
@@ -175,9 +219,12 @@ void _ToolConvertLevelToJson::CreateLevel(const _DataJsonLevel& data) {
         tube.heightBody = height;
         tube.hasParentListBall = true;
         tube.parentListBall = _DesignHolder{"ParentListBall", true, {}};
-        for (const _DataBallInLevel& ballData : tubeData.dataBallInLevels)
-            tube.parentListBall.balls.push_back({"Ball", ballData.idOfBall, ballData.indexInListBallInLevel, {}, true});
-        tube.SetPosListBallInTubeWhenDesignLevel(_distance);
+        const platform::Vec3 bottom(tube.position.x, tube.position.y + look.posBottomTube * height, 0);
+        for (const _DataBallInLevel& ballData : tubeData.dataBallInLevels) {
+            const float slot = static_cast<float>(tube.parentListBall.balls.size());
+            const platform::Vec2 at = _TubeFacade::SlotPosition(bottom, {0, 1, 0}, param, slot).xy();
+            tube.parentListBall.balls.push_back({"Ball", ballData.idOfBall, ballData.indexInListBallInLevel, at, true});
+        }
         level.tubes.push_back(std::move(tube));
     }
     _scene.levels.push_back(std::move(level));

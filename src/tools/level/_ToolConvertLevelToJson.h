@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/_DataJsonLevel.h"
@@ -24,15 +25,20 @@ public:
     // The pack's resource path for a name, as the pack list names it.
     static std::string PackResourcePath(const std::string& nameFile);
 
-    _ToolConvertLevelToJson(_DesignScene& scene, float distanceBallInTube) : _scene(scene), _distance(distanceBallInTube) {}
+    explicit _ToolConvertLevelToJson(_DesignScene& scene) : _scene(scene) {}
 
     // The active levels under the converter, in order.
     void SetListLevel();
     const std::vector<_DesignLevel*>& listLevel() const { return _listLevel; }
     _ListDataLevel ConvertListLevel();
+    // What keeps the collected levels from a pack, one line each: the first level that breaks
+    // the rules of _DesignLevelCheck (nothing else is looked at then), or every level that is
+    // already won, cannot be won without the extra tube, or repeats another.
+    std::vector<std::string> Problems(const _ListDataLevel& pack) const;
     // The collected levels as a pack at PackResourcePath(nameFile), listed at the end of the
     // pack list (or in its old place with `force`); refused when the name is not a pack name,
-    // a level fails its checks, or the pack or its list entry exists without `force`.
+    // a level breaks the rules, or, without `force`, a level is won, unwinnable or repeated, or
+    // the pack or its list entry exists.
     bool AAAA(const std::string& nameFile, const Paths& paths, bool force);
     // Builds entry `entry` of the pack file as a level "Level" at the scene root, after hiding
     // the collected levels; a pack with no such entry builds nothing.
@@ -49,11 +55,12 @@ public:
 
 private:
     static const _DesignHolder* HolderOf(const _DesignLevel& level, int i);
+    static bool WritePackThenList(const std::filesystem::path& packFile, std::string_view packBytes,
+                                  const std::filesystem::path& listFile, std::string_view listText);
     static std::optional<_FileLevel> ListedWith(const std::string& resourcePath, int count,
                                                 const std::filesystem::path& file, bool force);
 
     _DesignScene& _scene;
-    float _distance;
     std::vector<_DesignLevel*> _listLevel;
     std::string _content;
 };

@@ -25,8 +25,10 @@ std::optional<int> NumberInName(const std::string& name) {
 }
 }  // namespace
 
+// Every level object of the scene, those placed under the converter too.
 void _ToolDesignLevel::HideActiveLevels() {
     for (_DesignLevel& level : _scene.levels) level.active = false;
+    for (_DesignLevel& level : _scene.converterLevels) level.active = false;
 }
 
 void _ToolDesignLevel::RandomLevel() {
@@ -44,7 +46,7 @@ void _ToolDesignLevel::RandomLevel() {
     _scene.settings._numLevel = GetLevelMaxInResource();
 }
 
-bool _ToolDesignLevel::AcceptLevel(bool force) {
+bool _ToolDesignLevel::AcceptLevel(bool force, std::string_view howToReplace) {
     _DesignLevel* level = _scene.FirstActiveLevel();
     if (!level) {
         platform::Log::Error("you haven't created a level in the scene");
@@ -54,13 +56,13 @@ bool _ToolDesignLevel::AcceptLevel(bool force) {
     if (numLevel < 0) numLevel = 0;
     _DesignLevel accepted = *level;
     accepted.name = "Level_" + std::to_string(numLevel);
-    _ToolConvertLevelToJson converter(_scene, _distance);
+    _ToolConvertLevelToJson converter(_scene);
     const _ListDataLevel asPack{{converter.GetDataListTube(accepted)}};
-    if (const std::string problem = _DesignLevelCheck::Problem(asPack, {accepted.name}); !problem.empty()) {
+    if (const std::string problem = _DesignLevelCheck::Problem(asPack, {&accepted}); !problem.empty()) {
         platform::Log::Error(platform::Cat("the level is not accepted: ", problem));
         return false;
     }
-    if (!_folder.WriteTemplate(_DesignFolder::kLevels, numLevel, accepted, force)) return false;
+    if (!_folder.WriteTemplate(_DesignFolder::kLevels, numLevel, accepted, force, howToReplace)) return false;
     *level = accepted;
     platform::Log::Info(platform::Cat("<color=green> level has been accepted, name is ", accepted.name, "</color>"));
     platform::Log::Info(platform::Cat("stored as ", _folder.TemplatePath(_DesignFolder::kLevels, numLevel).string()));
@@ -99,6 +101,6 @@ bool _ToolDesignLevel::CreateNextLevel() {
     return true;
 }
 
-void _ToolDesignLevel::ReloadLevel() {
-    _GameController::OnReloadLevelWhenDesigning(_scene, _scene.settings._numMaxBallInATube, _distance);
+bool _ToolDesignLevel::ReloadLevel() {
+    return _GameController::OnReloadLevelWhenDesigning(_scene, _scene.settings._numMaxBallInATube, _distance);
 }

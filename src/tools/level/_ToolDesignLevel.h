@@ -14,14 +14,14 @@ public:
     void RandomLevel();
     // Names the first active level "Level_" + numLevel and stores it as the template of that
     // number once it passes the level checks; an existing template stays unless `force`.
-    bool AcceptLevel(bool force);
+    bool AcceptLevel(bool force, std::string_view howToReplace = _DesignFolder::kForceReplaces);
     // A copy of the editing template LevelEdit/Level_N into the scene.
     bool LoadLevelFromResource(int numLevel);
     // Replaces the level in the scene by a copy of the template of the next number.
     bool CreateNextLevel();
     // Re-lays the balls of every tube of the level in the scene, checking them against the
-    // balls per tube.
-    void ReloadLevel();
+    // balls per tube; false when a tube holds more.
+    bool ReloadLevel();
     int GetLevelMaxInResource() const { return _folder.CountTemplates(); }
 
 private:

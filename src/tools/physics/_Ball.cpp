@@ -69,10 +69,13 @@ void _Ball::DropBall() {
     ChangeStateRigBall();
 }
 
-// What this ball landed on stays still: its body stops and turns kinematic.
+// What this ball landed on stays still: its body stops and turns kinematic. Both balls of a
+// contact hear of it; only the lower one is landed on, so the lander stays dynamic and comes
+// to rest touching it.
 void _Ball::OnContact(platform::Rigidbody2D& other) {
     const std::string& tag = other.gameObject().tag();
     if (tag != _TAG_BALL && tag != _TAG_BOTTOM_TUBE) return;
+    if (other.transform().position().y >= transform().position().y) return;
     other.set_velocity({});
     other.set_bodyType(platform::Rigidbody2D::BodyType::Kinematic);
     if (_Ball* ball = other.GetComponent<_Ball>()) ball->_isKinematic = true;

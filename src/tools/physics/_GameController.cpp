@@ -24,7 +24,11 @@ void _GameController::ClearSelection() {
     _idTubeCurrentChossing = -1;
 }
 
-void _GameController::ReSetGame() { _sequenceReset = platform::RunSequence(WaitClickReset()); }
+// A press during an earlier reset ends that reset first, so only one deal is ever under way.
+void _GameController::ReSetGame() {
+    platform::StopSequence(_sequenceReset);
+    _sequenceReset = platform::RunSequence(WaitClickReset());
+}
 
 platform::Sequence _GameController::WaitClickReset() {
     ClearSelection();

@@ -45,8 +45,9 @@ public:
     void ClearSelection();
 
     // Re-lays every tube of the first active level of a design scene from the balls under its
-    // holder, logging the tubes that hold more than maxBallInTube balls and each tube's count.
-    static void OnReloadLevelWhenDesigning(_DesignScene& scene, int maxBallInTube, float distanceBallInTube);
+    // holder, logging the tubes that hold more than maxBallInTube balls and each tube's count;
+    // false when a tube holds more.
+    static bool OnReloadLevelWhenDesigning(_DesignScene& scene, int maxBallInTube, float distanceBallInTube);
     // The same re-lay without the check and the count lines.
     static void OnClickReset(_DesignScene& scene, float distanceBallInTube);
 

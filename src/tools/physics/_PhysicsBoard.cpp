@@ -21,7 +21,6 @@ constexpr float kHeadY = 2.0f;
 constexpr float kBottomY = -1.3f;
 constexpr float kWallX = 0.3f;
 constexpr float kBallScale = 0.75f;     // of the 0.64-unit ball sprite
-constexpr float kBallRadius = 0.24f;
 constexpr const char* kBallTheme = "Classic";
 constexpr const char* kTubeTheme = "Glass";
 
@@ -65,7 +64,7 @@ void BuildBall(platform::Scene& scene, int colour, int i, _GameController& contr
     sprite->set_sortingOrder(1);
     auto* body = ball->AddComponent<platform::Rigidbody2D>();
     body->Create(platform::Rigidbody2D::BodyType::Kinematic);
-    body->AddCircle(kBallRadius, _Ball::_materialBall);
+    body->AddCircle(_PhysicsBoard::kBallRadius, _Ball::_materialBall);
     auto* component = ball->AddComponent<_Ball>();
     component->set_IdBall(static_cast<_IdBall>(colour));
     component->set_rig2D(body);

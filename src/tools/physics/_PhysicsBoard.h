@@ -11,6 +11,7 @@ public:
     static constexpr int kTubeCount = 5;
     static constexpr int kColourCount = 3;
     static constexpr int kMaxBallInTube = 4;
+    static constexpr float kBallRadius = 0.24f;
     static constexpr const char* kWinText = "Board complete";
 
     static _GameController& Build(platform::Scene& scene);

@@ -16,6 +16,9 @@
 #include "tools/scenes/_ToolSceneUi.h"
 
 namespace {
+// The window has no --force: what the designer can do there instead.
+constexpr const char* kAcceptInTheWindow =
+    "press Random for a new level under the next free number, or replace it with huetubes_leveltool accept --force";
 constexpr float kButtonRowY = -820;
 constexpr float kStatusY = 860;
 }  // namespace
@@ -55,7 +58,7 @@ void _ToolScenes::BuildDesigner(platform::Scene& scene) {
         status->GetComponent<platform::Label>()->set_text(platform::Cat(what, ok ? ": done" : ": failed, see the log"));
     };
     _ToolSceneUi::Button(scene, "Random", {-375, kButtonRowY}, [tool, show] { show("random", tool->Random({})); });
-    _ToolSceneUi::Button(scene, "Accept", {-125, kButtonRowY}, [tool, show] { show("accept", tool->Accept({}, false)); });
+    _ToolSceneUi::Button(scene, "Accept", {-125, kButtonRowY}, [tool, show] { show("accept", tool->Accept({}, false, kAcceptInTheWindow)); });
     _ToolSceneUi::Button(scene, "Next", {125, kButtonRowY}, [tool, show] { show("next", tool->Next()); });
     _ToolSceneUi::Button(scene, "Reload", {375, kButtonRowY}, [tool, show] { show("reload", tool->Reload()); });
     if (auto design = _DesignScene::Load(tool->folder().ScenePath())) _DesignSceneView::Rebuild(scene, *design);

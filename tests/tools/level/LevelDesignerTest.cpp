@@ -51,13 +51,10 @@ TEST_F(LevelDesignerTest, TubesStandInOneOrTwoRowsByCount) {
 TEST_F(LevelDesignerTest, RowsOutsideTheTableAreLeftUnplaced) {
     _DesignLevel level;
     platform::Log::StartRecording();
-    designer.CreateListTube(13, 4, level);
+    designer.CreateListTube(1, 4, level);
     EXPECT_TRUE(platform::Log::RecordedContains("Can't create row has only tube"));
     platform::Log::StopRecording();
-    EXPECT_EQ(level.tubes[0].position, Vec2());   // upper row of 7
-    EXPECT_EQ(level.tubes[6].position, Vec2());
-    EXPECT_FLOAT_EQ(level.tubes[7].position.x, -2.5f);  // lower row of 6
-    EXPECT_FLOAT_EQ(level.tubes[7].position.y, -1.8f);
+    EXPECT_EQ(level.tubes[0].position, Vec2());  // a row of one
 }
 
 // The deal: distinct colours, each tube full or empty, exactly the empty tubes asked for, and
@@ -108,7 +105,7 @@ TEST_F(LevelDesignerTest, NextFollowsTheNameAndReloadChecksTheCount) {
     ASSERT_EQ(design.FirstActiveLevel()->name, "Level_5(Clone)");
 
     design.FirstActiveLevel()->tubes[0].name = "tube_2";
-    tool.ReloadLevel();
+    EXPECT_FALSE(tool.ReloadLevel());
     EXPECT_TRUE(platform::Log::RecordedContains("ball numbers are larger than allowed in tube_2"));
     platform::Log::StopRecording();
     const auto& balls = design.FirstActiveLevel()->tubes[0].parentListBall.balls;

@@ -27,7 +27,7 @@ protected:
 const BadLevel kBadLevels[] = {
     {"capacity 2", {{0, 0}, {1, 1}, {}}, "numMaxBallInTube 2 is not a capacity of 3 to 6"},
     {"capacity 7", {{0, 0, 0, 0, 0, 0, 0}, {}}, "is not a capacity of 3 to 6"},
-    {"no ball", {{}, {}, {}}, "numMaxBallInTube 0 is not a capacity"},
+    {"no ball", {{}, {}, {}}, "holds no ball"},
     {"a colour short", {{0, 0, 0}, {1, 1}, {}}, "colour 1 has 2 balls"},
     {"a colour over", {{0, 0, 0}, {0, 1, 1}, {1}}, "colour 0 has 4 balls"},
     {"not a colour", {{16, 16, 16}, {}}, "is not a colour"},
@@ -56,7 +56,7 @@ using LevelPackWriteTest = LevelToolFixture;
 // forced, and forcing replaces its list entry instead of adding another.
 TEST_F(LevelPackWriteTest, PackNamesAndOverwritesAreGuarded) {
     _DesignScene scene;
-    scene.converterLevels.push_back(Level("Level_0", {{0, 0, 0}, {1, 1, 1}, {}}));
+    scene.converterLevels.push_back(Level("Level_0", {{0, 0, 1}, {1, 1, 0}, {}}));
     ASSERT_TRUE(scene.Save(folder.ScenePath()));
     const std::string listBefore = *platform::AtomicFile::ReadWhole(FileLevelPath());
     for (const char* name : {"", "../escape", "a/b", "sp ace", "dot.name"}) {

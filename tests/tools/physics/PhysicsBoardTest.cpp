@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/core/Log.h"
@@ -146,4 +148,41 @@ TEST_F(PhysicsBoardTest, OnlyFiveBallsArePlacedInATube) {
     platform::Log::StopRecording();
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(Ball(i).transform().position().x, Tube(0).transform().position().x, 0.05f) << i;
     EXPECT_EQ(Ball(5).transform().position().x, before.x);
+}
+
+// A second press of Reset before the first deal ends starts over: one deal, each ball once.
+TEST_F(PhysicsBoardTest, ASecondResetStopsTheFirst) {
+    PressReset();
+    harness.StepSeconds(0.1);
+    PressReset();
+    harness.StepSeconds(2.0);
+    std::vector<int> dealt;
+    for (int k = 0; k < _PhysicsBoard::kTubeCount; ++k) {
+        const int count = Tube(k).GetNumBallInTube();
+        EXPECT_TRUE(count == 0 || count == _PhysicsBoard::kMaxBallInTube) << "tube " << k << " holds " << count;
+        dealt.insert(dealt.end(), Tube(k).listIndexBall.begin(), Tube(k).listIndexBall.end());
+    }
+    std::sort(dealt.begin(), dealt.end());
+    std::vector<int> everyBall(_PhysicsBoard::kColourCount * _PhysicsBoard::kMaxBallInTube);
+    std::iota(everyBall.begin(), everyBall.end(), 0);
+    EXPECT_EQ(dealt, everyBall);
+}
+
+// Balls at rest in a tube touch their neighbours: a dealt stack, and a ball moved onto a
+// tube that holds one ball already.
+TEST_F(PhysicsBoardTest, StackedBallsRestTouching) {
+    Deal({{0, 1, 2, 3}, {4}, {5, 6, 7}, {8, 9, 10, 11}, {}});
+    Tap(2);
+    harness.StepSeconds(0.5);
+    Tap(1);
+    harness.StepSeconds(2.0);
+    ASSERT_EQ(Tube(1).GetNumBallInTube(), 2);
+    const float diameter = 2 * _PhysicsBoard::kBallRadius;
+    for (int k : {0, 1, 2, 3}) {
+        const auto& balls = Tube(k).listBall();
+        for (std::size_t i = 1; i < balls.size(); ++i) {
+            const float gap = balls[i]->transform().position().y - balls[i - 1]->transform().position().y;
+            EXPECT_NEAR(gap, diameter, 0.02f) << "tube " << k << " balls " << i - 1 << " and " << i;
+        }
+    }
 }
