@@ -53,10 +53,13 @@ public:
 
     const std::string& content() const { return _content; }
 
-private:
-    static const _DesignHolder* HolderOf(const _DesignLevel& level, int i);
+    // Writes the pack file, then the pack list; when the list cannot be written the pack file is
+    // put back as it was (removed when it is new) and the answer is false.
     static bool WritePackThenList(const std::filesystem::path& packFile, std::string_view packBytes,
                                   const std::filesystem::path& listFile, std::string_view listText);
+
+private:
+    static const _DesignHolder* HolderOf(const _DesignLevel& level, int i);
     static std::optional<_FileLevel> ListedWith(const std::string& resourcePath, int count,
                                                 const std::filesystem::path& file, bool force);
 

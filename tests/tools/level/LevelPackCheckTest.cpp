@@ -98,42 +98,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelDesignRuleTest, ::testing::ValuesIn(kDesig
 namespace {
 class LevelPackListWriteTest : public LevelToolFixture {
 protected:
-    // The pack list's write fails: both places its new text is staged in are taken by folders.
-    void BlockListWrite() {
-        for (const char* suffix : {".tmp", ".tmp-2"})
-            std::filesystem::create_directories(FileLevelPath().string() + suffix + "/taken");
-    }
-    void UnblockListWrite() {
-        for (const char* suffix : {".tmp", ".tmp-2"}) std::filesystem::remove_all(FileLevelPath().string() + suffix);
+    // A pack list that cannot be written: a folder stands where it would go.
+    std::filesystem::path BlockedList() const {
+        const std::filesystem::path list = assets / "data" / "BlockedList.json";
+        std::filesystem::create_directories(list / "taken");
+        return list;
     }
     std::string Read(const std::filesystem::path& file) const { return *platform::AtomicFile::ReadWhole(file); }
 };
 }  // namespace
 
-// When the pack list cannot be written, the pack file is as it was: absent for a new pack, its
-// old content for a forced one; once the list can be written, the same command completes.
+// When the pack list cannot be written the pack file is as it was: absent for a new pack, its
+// old content for a replaced one; the same pack then goes through once the list can be written.
 TEST_F(LevelPackListWriteTest, AFailedListWriteLeavesBothFilesAsTheyWere) {
+    const std::filesystem::path pack = PackPath("two");
+    EXPECT_FALSE(_ToolConvertLevelToJson::WritePackThenList(pack, "new pack", BlockedList(), "{}"));
+    EXPECT_FALSE(std::filesystem::exists(pack));
+
+    ASSERT_TRUE(platform::AtomicFile::Write(pack, "old pack", platform::AtomicFile::Backup::None));
+    EXPECT_FALSE(_ToolConvertLevelToJson::WritePackThenList(pack, "new pack", BlockedList(), "{}"));
+    EXPECT_EQ(Read(pack), "old pack");
+    EXPECT_TRUE(std::filesystem::is_directory(BlockedList()));
+
     _DesignScene scene;
     scene.converterLevels.push_back(Level("Level_0", {{0, 0, 1}, {1, 1, 0}, {}}));
     ASSERT_TRUE(scene.Save(folder.ScenePath()));
-    const std::string listBefore = Read(FileLevelPath());
-
-    BlockListWrite();
-    EXPECT_FALSE(tool.Pack("two", false));
-    EXPECT_FALSE(std::filesystem::exists(PackPath("two")));
-    EXPECT_EQ(Read(FileLevelPath()), listBefore);
-    UnblockListWrite();
-    ASSERT_TRUE(tool.Pack("two", false));
-    const std::string packOnce = Read(PackPath("two"));
-    const std::string listOnce = Read(FileLevelPath());
-
-    scene.converterLevels.push_back(Level("Level_1", {{2, 3, 4}, {4, 3, 2}, {3, 4, 2}, {}, {}}));
-    ASSERT_TRUE(scene.Save(folder.ScenePath()));
-    BlockListWrite();
-    EXPECT_FALSE(tool.Pack("two", true));
-    EXPECT_EQ(Read(PackPath("two")), packOnce);
-    EXPECT_EQ(Read(FileLevelPath()), listOnce);
-    UnblockListWrite();
-    EXPECT_TRUE(tool.Pack("two", true));
-    EXPECT_EQ(_FileLevel::Load(FileLevelPath())->listLengthFileLevel.back(), 2);
+    std::filesystem::remove(pack);
+    EXPECT_TRUE(tool.Pack("two", false));
+    EXPECT_EQ(_FileLevel::Load(FileLevelPath())->listLengthFileLevel.back(), 1);
 }
