@@ -27,7 +27,9 @@ void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
 const WrapCase kWrapCases[] = {
     {"fits on one line", "two words", 200, {"two words"}},
     {"breaks at the space before the word that passes", "one two three four", 90, {"one two", "three", "four"}},
-    {"a word wider than the width keeps its own line", "a unbreakable b", 50, {"a", "unbreakable", "b"}},
+    {"a word wider than the width is broken between characters", "a unbreakable b", 50, {"a", "unbre", "akabl", "e b"}},
+    {"a long word across runs breaks where the width ends", "<color=red>abc</color>defgh", 40, {"abcd", "efgh"}},
+    {"a character wider than the width still takes a line", "ab", 5, {"a", "b"}},
     {"newlines break as written", "up\ndown here", 0, {"up", "down here"}},
     {"newlines and wrapping together", "a b c\nd e f", 30, {"a b", "c", "d e", "f"}},
     {"no width breaks only at newlines", "a long line of words", 0, {"a long line of words"}},

@@ -33,6 +33,15 @@ std::vector<Word> Words(const Label& label) {
     return words;
 }
 
+void AppendWord(Word& word, const Word& more) {
+    for (const TextLayout::Piece& piece : more.pieces) {
+        if (!word.pieces.empty() && word.pieces.back().run == piece.run)
+            word.pieces.back().text += piece.text;
+        else
+            word.pieces.push_back(piece);
+    }
+}
+
 class LineBuilder {
 public:
     LineBuilder(const Label& label, float fontScale, const TextLayout::Measure& measure)
@@ -79,6 +88,45 @@ private:
     const TextLayout::Measure& measure_;
 };
 
+// A word wider than the line broken between characters: each part as wide as fits (at least one
+// character), every part after the first on a line of its own.
+std::vector<Word> Broken(const Word& word, float maxWidth, const LineBuilder& builder) {
+    std::vector<Word> parts(1);
+    parts.back().breaksBefore = word.breaksBefore;
+    parts.back().spaceRun = word.spaceRun;
+    for (const TextLayout::Piece& piece : word.pieces) {
+        for (size_t at = 0; at < piece.text.size();) {
+            size_t length = 1;  // one UTF-8 character
+            while (at + length < piece.text.size() && (static_cast<unsigned char>(piece.text[at + length]) & 0xC0) == 0x80)
+                ++length;
+            const Word character{.pieces = {{.run = piece.run, .text = piece.text.substr(at, length)}}};
+            Word longer = parts.back();
+            AppendWord(longer, character);
+            if (!parts.back().pieces.empty() && builder.With({}, longer).width > maxWidth) {
+                parts.push_back(character);
+                parts.back().breaksBefore = true;
+            } else {
+                parts.back() = std::move(longer);
+            }
+            at += length;
+        }
+    }
+    return parts;
+}
+
+std::vector<Word> FittedWords(std::vector<Word> words, float maxWidth, const LineBuilder& builder) {
+    if (maxWidth <= 0) return words;
+    std::vector<Word> fitted;
+    for (Word& word : words) {
+        if (builder.With({}, word).width <= maxWidth) {
+            fitted.push_back(std::move(word));
+            continue;
+        }
+        for (Word& part : Broken(word, maxWidth, builder)) fitted.push_back(std::move(part));
+    }
+    return fitted;
+}
+
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Lines(const Label& label, float maxWidth, float fontScale,
@@ -87,7 +135,7 @@ std::vector<TextLayout::Line> TextLayout::Lines(const Label& label, float maxWid
     std::vector<Line> lines;
     Line line = builder.Measured({});
     bool lineStarted = false;
-    for (const Word& word : Words(label)) {
+    for (const Word& word : FittedWords(Words(label), maxWidth, builder)) {
         if (word.breaksBefore) {
             lines.push_back(std::move(line));
             line = builder.Measured({});

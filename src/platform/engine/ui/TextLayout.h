@@ -10,8 +10,8 @@ namespace platform {
 class Label;
 
 // A label's runs broken into lines: at each "\n", and at spaces wherever the next word would
-// pass the width (a word wider than the width keeps a line of its own). Sizes are in the
-// measure's units (pixels on screen, canvas units for layout checks).
+// pass the width; a word wider than the width on its own is broken between characters. Sizes are
+// in the measure's units (pixels on screen, canvas units for layout checks).
 class TextLayout {
 public:
     // Size of one line of text at a font size.
