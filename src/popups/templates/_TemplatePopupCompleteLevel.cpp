@@ -27,11 +27,11 @@ constexpr const char* kButtonGift = "Art/Popups/ButtonGift.png";
 constexpr const char* kIconVideo = "Art/Popups/IconVideo.png";
 constexpr const char* kCoinPack = "Art/Popups/CoinPack.png";
 
-constexpr float kYTop = 440, kYLevel = 300, kYGift = 110, kYBar = -110, kYNothing = -130, kYCoin = -250, kYButtons = -430;
+constexpr float kYTop = 440, kYLevel = 300, kYGift = 90, kYBar = -110, kYNothing = -130, kYCoin = -250, kYButtons = -430;
 // The gift's box: every gift picture is fitted into it.
-constexpr Vec2 kGiftBox{300, 380};
+constexpr Vec2 kGiftBox{300, 360};
 // Both buttons fit the panel side by side at a quarter of the canvas width from its middle.
-constexpr float kButtonWidth = 300;
+constexpr float kButtonWidth = 280;
 
 // The level group that slides: the title as its first child, then the level number on its
 // plate, which hides with the number.
@@ -96,8 +96,8 @@ void BuildButtons(platform::Scene& scene, platform::GameObject* content, _PopupC
     platform::Button* gift =
         Kit::AddButton(scene, content, "BtnFreeGift", {0, kYButtons}, {kButtonWidth, 120}, kButtonGift, kButtonGift);
     platform::RectTransform* video = Kit::AddRect(scene, &gift->gameObject(), "StateVideo", {0, 0}, {kButtonWidth, 120});
-    Kit::AddImage(scene, &video->gameObject(), "IconVideo", {-90, 4}, {72, 72}, kIconVideo)->set_raycastTarget(false);
-    Kit::AddLabel(scene, &video->gameObject(), "Text", {40, 4}, {180, 100}, "FREE", 52, Kit::kTextDark);
+    Kit::AddImage(scene, &video->gameObject(), "IconVideo", {-85, 4}, {72, 72}, kIconVideo)->set_raycastTarget(false);
+    Kit::AddLabel(scene, &video->gameObject(), "Text", {40, 4}, {170, 100}, "FREE", 52, Kit::kTextDark);
     platform::RectTransform* use = Kit::AddRect(scene, &gift->gameObject(), "StateUse", {0, 0}, {kButtonWidth, 120});
     Kit::AddLabel(scene, &use->gameObject(), "Text", {0, 4}, {kButtonWidth - 20, 100}, "USE", 52, Kit::kTextDark);
     parts.btnFreeGift = &gift->gameObject();

@@ -26,6 +26,7 @@ using P = _SettingsPopupSprites;
 
 constexpr float kTitleFontSize = 76;
 constexpr float kTextFontSize = 48;
+constexpr float kGiftTextFontSize = 44;
 constexpr platform::Vec2 kPanelSize{_PopupSprites::kPanelWidth, _PopupSprites::kPanelHeight};
 const platform::Vec2 kClosePos = Kit::ClosePosition(kPanelSize);
 
@@ -145,8 +146,8 @@ platform::GameObject* _TemplateSettingsPopups::BuildOpenGiftNoti(platform::Scene
 
     views.textCoinPlus = Kit::AddLabel(scene, popup.content, "TxtCoinPlus", {0, -75}, {760, 100}, "", 72);
     views.textCoinPlus->gameObject().SetActive(false);
-    // Three lines hold the longest text, the one for a theme already owned.
-    views.textInfo = Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -245}, {800, 230}, "", kTextFontSize);
+    // Four lines hold the longest text, the one for a theme already owned, on every screen size.
+    views.textInfo = Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -245}, {800, 230}, "", kGiftTextFontSize);
     views.btnUse = Kit::AddTextButton(scene, popup.content, "BtnUse", {0, -435}, "USE");
     views.btnClose = Kit::AddCloseButton(scene, popup.content, kClosePos);
 
