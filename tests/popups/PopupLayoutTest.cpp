@@ -20,6 +20,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/sdk/AdOverlayState.h"
+#include "popups/LaunchedGame.h"
 #include "popups/PopupCompleteLevelFixture.h"
 #include "popups/_PopupInGame.h"
 #include "popups/_PopupOpenGiftNoti.h"
@@ -167,32 +168,6 @@ GameObject& Panel(GameObject& popup) {
     GameObject* content = popup.FindChild("Content");
     return content ? *content : popup;
 }
-
-// The game launched with a gift in its intent, on the manual clock with a fresh data folder, and
-// stepped past the gift's opening, box, grant and buttons.
-struct LaunchedGame {
-    explicit LaunchedGame(const std::string& intent) {
-        platform::DataFolder::Use(folder.path());
-        platform::SaveFile::Default().Open(folder / platform::SaveFile::kFileName);
-        services.activity.intentExtras["test"] = intent;
-        game = std::make_unique<GameScene>(engine);
-        game->Start();
-        game->scene().FindObjectOfType<_Splash>()->_numMaxTimeWaitSplash = 0;
-        harness.StepFrames(2);
-        harness.StepSeconds(3.2);
-    }
-    ~LaunchedGame() {
-        game.reset();
-        platform::DataFolder::Use(previousFolder);
-    }
-
-    std::filesystem::path previousFolder = platform::DataFolder::Current();
-    TempFolder folder;
-    platform::Engine engine;
-    platform::TestServices services{engine};
-    platform::HeadlessHarness harness{engine};
-    std::unique_ptr<GameScene> game;
-};
 
 constexpr double kD = 0.3;  // the shipped popup time
 

@@ -49,7 +49,7 @@ void BuildLevelGroup(platform::Scene& scene, platform::GameObject* content, _Pop
     parts.textLevel->set_text("1");
     // A full bar hides the level group, title and all, so its label takes the ribbon.
     parts.textAwesome =
-        &Kit::AddLabel(scene, content, "TextAwesome", {0, kYTop}, {600, 110}, "AWESOME!", 76, Kit::kTextLight)->gameObject();
+        &Kit::AddLabel(scene, content, "TextAwesome", {0, kYTop - 8}, {600, 110}, "AWESOME!", 72, Kit::kTextLight)->gameObject();
 }
 
 // The gift box, the gift image with its "+" label, and the line shown when the box has gone.
