@@ -1,5 +1,8 @@
 #include "popups/_BaseGiftShow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -17,21 +20,32 @@ constexpr float kShakeRandomness = 90;
 constexpr float kScaleBackDuration = 0.5f;
 }  // namespace
 
-_BaseGiftShow::_BaseGiftShow(platform::Image* image) : _imageGift(image) {}
+_BaseGiftShow::_BaseGiftShow(platform::Image* image) : _imageGift(image) {
+    if (const auto* rect = image ? image->GetComponent<platform::RectTransform>() : nullptr) _box = rect->sizeDelta();
+}
 
-void _BaseGiftShow::ShowImageGift(const platform::Sprite& sprite) {
+void _BaseGiftShow::ShowImageGift(const platform::Sprite& sprite, float rotationZ, float poseScale) {
     platform::Image* image = _imageGift.get();
     if (!image) return;
     image->gameObject().SetActive(true);
     image->transform().set_localScale(platform::Vec3::One());
     image->set_sprite(sprite.name());
-    if (auto* rect = image->GetComponent<platform::RectTransform>()) rect->set_sizeDelta(sprite.pixelSize());
+    if (auto* rect = image->GetComponent<platform::RectTransform>())
+        rect->set_sizeDelta(sprite.pixelSize() * FitInBox(sprite.pixelSize(), rotationZ, poseScale));
+}
+
+float _BaseGiftShow::FitInBox(platform::Vec2 size, float rotationZ, float poseScale) const {
+    const float turn = rotationZ * platform::kDegToRad;
+    const float c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const platform::Vec2 posed{(size.x * c + size.y * s) * poseScale, (size.x * s + size.y * c) * poseScale};
+    if (posed.x <= 0 || posed.y <= 0 || _box.x <= 0 || _box.y <= 0) return 1;
+    return std::min({1.0f, _box.x / posed.x, _box.y / posed.y});
 }
 
 void _BaseGiftShow::DisplayGift(const platform::Sprite& sprite, float rotationZ, float scale, bool shake) {
     platform::Image* image = _imageGift.get();
     if (!image) return;
-    ShowImageGift(sprite);
+    ShowImageGift(sprite, rotationZ, scale);
     platform::Transform& transform = image->transform();
     if (rotationZ == 0)
         transform.set_localEulerAngles(platform::Vec3());

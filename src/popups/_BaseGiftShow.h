@@ -16,8 +16,10 @@ class _BaseGiftShow {
 public:
     explicit _BaseGiftShow(platform::Image* image);
 
-    // Shows the gift image at scale 1 with the sprite at its native size.
-    void ShowImageGift(const platform::Sprite& sprite);
+    // Shows the gift image at scale 1 with the sprite at its native size, made smaller, keeping
+    // its aspect, where its pose (turned by rotationZ degrees, at poseScale) would pass the box
+    // the template gave the image.
+    void ShowImageGift(const platform::Sprite& sprite, float rotationZ = 0, float poseScale = 1);
     // Waits 0.1 s, reads the image's scale, waits 0.1 s and shakes it about that scale.
     void ShakeImageGift();
     // A pop to 1.1 times valueScale, a fading rotation shake, and back to valueScale.
@@ -31,7 +33,10 @@ protected:
     void DisplayGift(const platform::Sprite& sprite, float rotationZ, float scale, bool shake);
 
 private:
+    // The factor (at most 1) that brings the posed size inside the box.
+    float FitInBox(platform::Vec2 size, float rotationZ, float poseScale) const;
     static platform::Sequence WaitShakeImageGift(platform::Owner owner, platform::Transform& target);
 
     platform::Handle<platform::Image> _imageGift;
+    platform::Vec2 _box;  // the image's size in the template
 };

@@ -1,5 +1,7 @@
 #include "popups/_BasePopup.h"
 
+#include <optional>
+
 #include "board/_PlayerState.h"
 #include "board/_UiInGamePlay.h"
 #include "data/_DataInGame.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/tasks/SequenceScheduler.h"
 #include "platform/tasks/WaitForSeconds.h"
 #include "services/_FirebaseLogEvent.h"
@@ -28,10 +31,44 @@ bool _BasePopup::IsOpen() const { return gameObject().activeInHierarchy() && !_i
 
 void _BasePopup::Awake() {
     _myTrf = &transform();
-    if (_isMoveUp && _content)
+    if (_isMoveUp && _content) {
         SetMoveUp();
-    else
-        _myTrf->set_localScale({0, 0, 0});
+        return;
+    }
+    if (const platform::Image* dim = GetComponent<platform::Image>()) _dimAlpha = dim->color().a;
+    SetScaleVariantAt(0);
+}
+
+// The scale variant's look at a point of its opening: panels at that scale, the dim layer at that
+// part of its alpha.
+void _BasePopup::SetScaleVariantAt(float amount) {
+    if (gameObject().childCount() == 0) {
+        _myTrf->set_localScale({amount, amount, amount});
+        return;
+    }
+    for (const auto& panel : gameObject().children()) panel->transform().set_localScale({amount, amount, amount});
+    if (platform::Image* dim = GetComponent<platform::Image>()) {
+        platform::Color color = dim->color();
+        color.a = _dimAlpha * amount;
+        dim->set_color(color);
+    }
+}
+
+// The panels (the root's children) scale, so the dim layer behind them stays over the whole
+// screen and only fades; a popup without children scales as a whole. The tween returned is the
+// one a close completes on.
+platform::TweenHandle _BasePopup::TweenScaleVariant(float amount, platform::Ease ease, bool unscaled) {
+    platform::TweenManager& tweens = platform::Engine::Current().tweens();
+    const float duration = DurationPopup();
+    if (gameObject().childCount() == 0) return tweens.Scale(*_myTrf, amount, duration).SetEase(ease).SetUpdate(unscaled);
+    if (platform::Image* dim = GetComponent<platform::Image>())
+        tweens.Fade(*dim, _dimAlpha * amount, duration).SetEase(platform::Ease::Linear).SetUpdate(unscaled);
+    std::optional<platform::TweenHandle> first;
+    for (const auto& panel : gameObject().children()) {
+        platform::TweenHandle tween = tweens.Scale(panel->transform(), amount, duration).SetEase(ease).SetUpdate(unscaled);
+        if (!first) first = tween;
+    }
+    return *first;
 }
 
 // The panel's resting place is kept in its parent's space, so a resized window does not send it
@@ -57,7 +94,7 @@ void _BasePopup::DoScaleUp() {
     if (_isMoveUp && _content)
         tweens.MoveLocalY(*_content, _valueYContent, DurationPopup()).SetEase(platform::Ease::OutBack);
     else
-        tweens.Scale(*_myTrf, 1, DurationPopup()).SetEase(platform::Ease::OutBack).SetUpdate(true);
+        TweenScaleVariant(1, platform::Ease::OutBack, true);
 }
 
 void _BasePopup::CloseImmediatePopup() { StartClose(false, Hook::Disable); }
@@ -79,10 +116,10 @@ void _BasePopup::StartClose(bool unscaledScaleVariant, Hook hook) {
     _isClosing = true;
     platform::TweenManager& tweens = platform::Engine::Current().tweens();
     platform::TweenHandle tween =
-        _isMoveUp && _content ? tweens.MoveLocalY(*_content, kValueYContentHidden, DurationPopup())
-                              : tweens.Scale(*_myTrf, 0, DurationPopup()).SetUpdate(unscaledScaleVariant);
-    // The tween belongs to the popup's object: it never completes into a destroyed popup.
-    tween.SetEase(platform::Ease::InBack).OnComplete([this, hook] {
+        _isMoveUp && _content ? tweens.MoveLocalY(*_content, kValueYContentHidden, DurationPopup()).SetEase(platform::Ease::InBack)
+                              : TweenScaleVariant(0, platform::Ease::InBack, unscaledScaleVariant);
+    // The tween belongs to the popup's object or a panel of it: it never completes into a destroyed popup.
+    tween.OnComplete([this, hook] {
         if (hook == Hook::Disable)
             ActionWhenDisablePopup();
         else

@@ -5,6 +5,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/tasks/Owner.h"
 #include "platform/tasks/Sequence.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
 #include "popups/_TypePopup.h"
 
 namespace platform {
@@ -18,7 +20,7 @@ class _PlayerState;
 class _UiInGamePlay;
 
 // The behaviour every popup shares around its content: an opening animation (the content panel
-// slides up, or the whole popup scales up from nothing), the three ways of closing, each ending in
+// slides up, or the panels scale up from nothing while the dim layer fades in), the three ways of closing, each ending in
 // a deactivation hook, the UI-in-use flag that keeps board taps away while a popup is open, the
 // screen-view event on opening and the whole seconds it stayed open, reported after it closed.
 class _BasePopup : public platform::Component {
@@ -64,6 +66,8 @@ private:
 
     void SetMoveUp();
     void DoScaleUp();
+    void SetScaleVariantAt(float amount);
+    platform::TweenHandle TweenScaleVariant(float amount, platform::Ease ease, bool unscaled);
     // Starts the close tween unless a close is already running.
     void StartClose(bool unscaledScaleVariant, Hook hook);
     float DurationPopup() const;
@@ -77,6 +81,7 @@ private:
     int _timeViewPopup = 0;
     bool _isClosePopup = false;
     float _valueYContent = 0;
+    float _dimAlpha = 0;  // the dim layer's alpha when open (scale variant)
     _TypePopup _typePopup = _TypePopup::LevelComplete;
     bool _isMoveUp = false;
     platform::Transform* _content = nullptr;

@@ -127,13 +127,18 @@ void _PopupOpenGiftNoti::GrantTheme(const _DataGiftFromNoti& gift) {
 }
 
 void _PopupOpenGiftNoti::ShowOwnedTheme(const _DataGiftFromNoti& gift) {
-    if (_views.textInfo) _views.textInfo->set_text(kTextOwned);
+    if (_views.textInfo) _views.textInfo->set_text(TextOwned(gift.CoinInstead()));
     GiveCoins(gift.CoinInstead(), false);
     switch (gift.indexTypeGift) {
         case _DataGiftFromNoti::kIndexTypeBall: _randomReceiveGift->_giftBall.ShowImageGiftWithoutGrant(gift.valueGift); break;
         case _DataGiftFromNoti::kIndexTypeTube: _randomReceiveGift->_giftTube.ShowImageGiftWithoutGrant(gift.valueGift); break;
         default: _randomReceiveGift->_giftTheme.ShowImageGiftWithoutGrant(gift.valueGift); break;
     }
+}
+
+std::string _PopupOpenGiftNoti::TextOwned(std::int32_t coins) {
+    return "You have received a gift, since you already have this bonus we will replace it with " +
+           std::to_string(coins) + " coins";
 }
 
 void _PopupOpenGiftNoti::GiveCoins(std::int32_t amount, bool showPlus) {

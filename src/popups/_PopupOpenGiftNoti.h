@@ -25,8 +25,8 @@ class _ThemeInGame;
 // granted theme. The popup destroys itself a little after it has closed.
 class _PopupOpenGiftNoti : public _BasePopup {
 public:
-    static constexpr const char* kTextOwned =
-        "You have received a gift, since you already have this bonus we will replace it with 500 coins";
+    // The text for a theme already owned, naming the coins given in its place.
+    static std::string TextOwned(std::int32_t coins);
     static constexpr const char* kTextGift = "you have received a gift";
     static constexpr float kSpeedHalo = 90;  // degrees a second
     static constexpr float kWaitButtons = 0.5f;

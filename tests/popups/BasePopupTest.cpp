@@ -12,8 +12,9 @@ class BasePopupVariantTest : public ::testing::TestWithParam<Variant> {};
 
 // How far the popup is from its open look: the panel's height above its parking place, or the scale.
 float Openness(const TestPopup& popup, float restingY) {
-    if (!popup.isMoveUp()) return popup.transform().localScale().x;
-    const float y = popup.gameObject().FindChild("Content")->transform().localPosition().y;
+    const platform::Transform& content = popup.gameObject().FindChild("Content")->transform();
+    if (!popup.isMoveUp()) return content.localScale().x;
+    const float y = content.localPosition().y;
     return (y - _BasePopup::kValueYContentHidden) / (restingY - _BasePopup::kValueYContentHidden);
 }
 }  // namespace
@@ -51,7 +52,7 @@ TEST(BasePopupTest, WhileTheTimeScaleIsZeroOnlyTheScaleVariantsOrdinaryCloseRuns
     TestPopup* scaled = game.Show(_TypePopup::Shop);
     TestPopup* slid = game.Show(_TypePopup::Settings);
     game.Step(0.4);
-    EXPECT_NEAR(scaled->transform().localScale().x, 1, 1e-4);
+    EXPECT_NEAR(Openness(*scaled, 0), 1, 1e-4);
     scaled->DoScaleDown();
     slid->DoScaleDown();
     game.Step(0.4);
@@ -63,6 +64,32 @@ TEST(BasePopupTest, WhileTheTimeScaleIsZeroOnlyTheScaleVariantsOrdinaryCloseRuns
     game.Step(0.8);
     EXPECT_FALSE(slid->gameObject().activeSelf());
     EXPECT_FALSE(game.uiInUse());
+}
+
+// The dim layer stays over the whole screen while it fades; only the panel grows and shrinks.
+TEST(BasePopupTest, TheScaleVariantScalesItsPanelAndFadesItsDimLayer) {
+    PopupScene game;
+    TestPopup* popup = game.Show(_TypePopup::Shop);
+    const platform::Image& dim = *popup->GetComponent<platform::Image>();
+    auto expectMidway = [&](const char* when) {
+        EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1) << when;
+        EXPECT_GT(dim.color().a, 0.05f) << when;
+        EXPECT_LT(dim.color().a, PopupScene::kDim.a - 0.05f) << when;
+        EXPECT_GT(Openness(*popup, 0), 0.05f) << when;
+        EXPECT_LT(Openness(*popup, 0), 0.95f) << when;
+    };
+    game.Step(0.05);
+    expectMidway("opening");
+    game.Step(0.35);
+    EXPECT_NEAR(Openness(*popup, 0), 1, 1e-4);
+    EXPECT_NEAR(dim.color().a, PopupScene::kDim.a, 1e-4);
+
+    popup->DoScaleDown();
+    game.Step(0.25);
+    expectMidway("closing");
+    game.Step(0.15);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_NEAR(dim.color().a, 0, 1e-4);
 }
 
 TEST(BasePopupTest, CloseImmediateWaitsForTheTimeScaleInBothVariants) {

@@ -47,6 +47,8 @@ protected:
         sound->Inject(container);
 
         imageGift = MakeUi<platform::Image>("ImageGift", nullptr);
+        // A box that holds every gift picture at its native size.
+        imageGift->GetComponent<platform::RectTransform>()->set_sizeDelta(kGiftBox);
         textPlusCoin = MakeUi<platform::Label>("TextPlusCoin", &imageGift->gameObject());
         textCoin = MakeUi<platform::Label>("TextCoin", nullptr);
     }
@@ -91,6 +93,7 @@ protected:
     _ThemeInGame* theme = nullptr;
     platform::GameObject* soundObject = nullptr;
     std::unique_ptr<_SoundInGame> sound;
+    static constexpr platform::Vec2 kGiftBox{300, 700};
     platform::Image* imageGift = nullptr;
     platform::Label* textPlusCoin = nullptr;
     platform::Label* textCoin = nullptr;

@@ -54,6 +54,40 @@ TEST_F(GiftShowTest, EachKindShowsItsSpriteAtItsSizeScaleAndAngle) {
     }
 }
 
+// The pictures of the fixture: balls 128 x 128 shown at scale 2, tubes 88 x 640 turned by -15
+// degrees, background icons 108 x 192 and the coin pack 200 x 160 at scale 0.7.
+TEST_F(GiftShowTest, APictureThatWouldPassItsBoxIsMadeSmallerKeepingItsAspect) {
+    struct Case {
+        const char* what;
+        platform::Vec2 box;
+        std::function<void(_RandomReceiveGift&)> display;
+        platform::Vec2 size;
+    };
+    // A turned tube takes 88 cos 15 + 640 sin 15 = 250.6 by 88 sin 15 + 640 cos 15 = 640.99.
+    const float tubeFit = 256 / 640.99f;
+    const Case cases[] = {
+        {"a turned tube in a square box", {256, 256}, [](auto& show) { show._giftTube.ShowImageGiftWithoutGrant(2); },
+         {88 * tubeFit, 640 * tubeFit}},
+        {"a ball that fills the box at its scale", {256, 256},
+         [](auto& show) { show._giftBall.ShowImageGiftWithoutGrant(3); }, {128, 128}},
+        {"a ball in a smaller box", {200, 256}, [](auto& show) { show._giftBall.ShowImageGiftWithoutGrant(3); },
+         {100, 100}},
+        {"a background icon that fits", {256, 256}, [](auto& show) { show._giftTheme.ShowImageGiftWithoutGrant(4); },
+         {108, 192}},
+        {"the coin pack at its scale in a low box", {256, 56}, [](auto& show) { show._giftCoin.ShowImageGift(); },
+         {100, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        imageGift->GetComponent<platform::RectTransform>()->set_sizeDelta(c.box);
+        _RandomReceiveGift show = MakeGift();  // takes the image's box as it stands
+        c.display(show);
+        EXPECT_NEAR(size().x, c.size.x, 0.01f);
+        EXPECT_NEAR(size().y, c.size.y, 0.01f);
+        Step(200, 0.01f);
+    }
+}
+
 TEST_F(GiftShowTest, ThemeShakePopsAboutItsScaleAndComesBackWhileCoinsDoNotShake) {
     _RandomReceiveGift show = MakeGift();
     show._giftBall.ShowImageGiftWithoutGrant(1);

@@ -81,7 +81,9 @@ TEST_P(LaunchGiftCoinsTest, GivesTheCoinsOfTheRecord) {
     if (c.plus) {
         EXPECT_EQ(Text("TxtCoinPlus"), *c.plus);
     }
-    EXPECT_EQ(Text("TxtInfo"), c.ownedText ? _PopupOpenGiftNoti::kTextOwned : _PopupOpenGiftNoti::kTextGift);
+    const std::string owned = "You have received a gift, since you already have this bonus we will replace it with " +
+                              std::to_string(c.coinsAdded) + " coins";
+    EXPECT_EQ(Text("TxtInfo"), c.ownedText ? owned : _PopupOpenGiftNoti::kTextGift) << "names the coins given";
     const _DataTheme themes = data().dataTheme();
     ASSERT_TRUE(Press("BtnUse"));
     EXPECT_EQ(data().dataTheme(), themes) << "Use equips nothing after coins";

@@ -40,6 +40,7 @@ public:
 struct PopupScene {
     static constexpr const char* kSlidePath = "Tests/Popups/Slide";
     static constexpr const char* kScalePath = "Tests/Popups/Scale";
+    static constexpr platform::Color kDim{0, 0, 0, 0.6f};
 
     PopupScene() {
         auto& resources = platform::Resources::Default();
@@ -62,6 +63,7 @@ struct PopupScene {
                                        bool isMoveUp) {
         platform::GameObject* root = scene.CreateObject("TestPopup", parent);
         root->AddComponent<platform::RectTransform>();
+        root->AddComponent<platform::Image>()->set_color(kDim);
         platform::GameObject* content = scene.CreateObject("Content", root);
         content->AddComponent<platform::RectTransform>();
         content->AddComponent<platform::Image>();

@@ -23,7 +23,8 @@ TEST(PopupInGameTest, ARequestForAnOpenPopupOnlyBringsItToTheFront) {
     TestPopup* settings = game.Show(_TypePopup::Settings);
     game.Step(0.1);
     ASSERT_EQ(game.Events("screen_view_shop"), 1);
-    const float scaleMidOpening = shop->transform().localScale().x;
+    const platform::Transform& panel = shop->gameObject().FindChild("Content")->transform();
+    const float scaleMidOpening = panel.localScale().x;
 
     game.registry().ShowPopupInGame(_TypePopup::Shop);
 
@@ -32,7 +33,7 @@ TEST(PopupInGameTest, ARequestForAnOpenPopupOnlyBringsItToTheFront) {
     EXPECT_LT(settings->gameObject().GetSiblingIndex(), shop->gameObject().GetSiblingIndex());
     EXPECT_EQ(game.Events("screen_view_shop"), 1);
     game.Step(1.0 / 60);
-    EXPECT_GE(shop->transform().localScale().x, scaleMidOpening) << "the opening was not restarted";
+    EXPECT_GE(panel.localScale().x, scaleMidOpening) << "the opening was not restarted";
 }
 
 TEST(PopupInGameTest, ADestroyedPopupIsMadeAgainOnTheNextRequest) {

@@ -32,7 +32,7 @@ void CentredText(const std::string& text, float fontSize, Vec2 centre, const AdO
 void AdOverlayDrawList::Append(const AdOverlayState& overlay, const MeasureText& measure, DrawList& out) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (overlay.bannerVisible && !overlay.fullScreenShown) {
-        const float bannerHeight = std::round(h * 0.07f);
+        const float bannerHeight = std::round(h * AdOverlayState::kBannerHeightFraction);
         Box({0, h - bannerHeight, w, bannerHeight}, {40, 40, 48, 235}, out);
         CentredText("Banner ad", bannerHeight * 0.4f, {w / 2, h - bannerHeight / 2}, measure, out);
     }

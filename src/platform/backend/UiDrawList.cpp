@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextLayout.h"
 
 namespace platform {
 namespace {
@@ -78,54 +79,30 @@ void AppendAnimation(const AnimationPlayer& player, const RectTransform& rt, flo
     out.push_back(std::move(*c));
 }
 
-struct Line {
-    std::vector<DrawCommand> runs;
-    float width = 0, height = 0;
-};
-
-// Runs laid out on lines (a "\n" starts a new one), the block aligned in the screen rect.
+// The label's lines, wrapped to its rect's width, the block aligned in the screen rect.
 void AppendLabel(const Label& label, const RectTransform& rt, float alpha, const UiDrawList::MeasureText& measure,
                  std::vector<DrawCommand>& out) {
     const Rect box = rt.ScreenRect();
     const float scale = rt.rect().height > 0 ? box.height / rt.rect().height : 1;
-    std::vector<Line> lines(1);
-    for (const TextRun& run : label.runs()) {
-        const float fontSize = label.FontSizeOf(run) * scale;
-        const Rgba8 color = ToRgba8(Faded(label.ColorOf(run), alpha));
-        size_t start = 0;
-        while (start <= run.text.size()) {
-            const size_t end = std::min(run.text.find('\n', start), run.text.size());
-            const std::string piece = run.text.substr(start, end - start);
-            const Vec2 size = measure(piece, fontSize);
-            Line& line = lines.back();
-            if (!piece.empty() && color.a > 0) {
-                DrawCommand c;
-                c.kind = DrawCommand::Kind::Text;
-                c.text = piece;
-                c.fontSize = fontSize;
-                c.color = color;
-                c.x = line.width;  // relative until the line is placed
-                c.width = size.x;
-                c.height = size.y;
-                line.runs.push_back(std::move(c));
-            }
-            line.width += size.x;
-            line.height = std::max(line.height, size.y);
-            if (end == run.text.size()) break;
-            lines.emplace_back();
-            start = end + 1;
-        }
-    }
-    float blockHeight = 0;
-    for (const Line& line : lines) blockHeight += line.height;
+    const std::vector<TextLayout::Line> lines = TextLayout::Lines(label, box.width, scale, measure);
+    const float blockHeight = TextLayout::BlockSize(lines).y;
     const int column = static_cast<int>(label.alignment()) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(label.alignment()) / 3;     // 0 top, 1 middle, 2 bottom
     float y = box.y + (box.height - blockHeight) * 0.5f * row;
-    for (Line& line : lines) {
+    for (const TextLayout::Line& line : lines) {
         const float x = box.x + (box.width - line.width) * 0.5f * column;
-        for (DrawCommand& c : line.runs) {
-            c.x += x;
-            c.y = y + (line.height - c.height);  // runs of a line share its baseline region
+        for (const TextLayout::Piece& piece : line.pieces) {
+            const TextRun& run = label.runs()[piece.run];
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Text;
+            c.text = piece.text;
+            c.fontSize = label.FontSizeOf(run) * scale;
+            c.color = ToRgba8(Faded(label.ColorOf(run), alpha));
+            if (c.text.empty() || c.color.a == 0) continue;
+            c.x = x + piece.x;
+            c.y = y + (line.height - piece.height);  // runs of a line share its baseline region
+            c.width = piece.width;
+            c.height = piece.height;
             out.push_back(std::move(c));
         }
         y += line.height;

@@ -11,6 +11,10 @@ struct _PopupSprites {
     static constexpr const char* kCoinIcon = "Art/Ui/Popup/Coin.png";
 
     static constexpr int kPanelWidth = 900, kPanelHeight = 1100;
+    // The panel's rim, and the header band under its top rim where a title stands, in the
+    // panel's own pixels (the art stretches with the panel).
+    static constexpr int kPanelRim = 22;
+    static constexpr int kPanelBandTop = 22, kPanelBandHeight = 140;
     static constexpr int kButtonWidth = 420, kButtonHeight = 140;
     static constexpr int kCloseSize = 120;
     static constexpr int kCoinIconSize = 96;

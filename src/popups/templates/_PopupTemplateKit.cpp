@@ -6,10 +6,15 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/sdk/AdOverlayState.h"
 #include "popups/templates/_PopupSprites.h"
 
 namespace {
 constexpr float kButtonFontSize = 56;
+constexpr float kCloseMargin = 8;  // between the close button and the rim
+
+float RimX(platform::Vec2 panelSize) { return panelSize.x * _PopupSprites::kPanelRim / _PopupSprites::kPanelWidth; }
+float RimY(platform::Vec2 panelSize) { return panelSize.y * _PopupSprites::kPanelRim / _PopupSprites::kPanelHeight; }
 }  // namespace
 
 _PopupTemplateKit::Popup _PopupTemplateKit::BuildPopup(platform::Scene& scene, platform::GameObject* parent,
@@ -21,7 +26,32 @@ _PopupTemplateKit::Popup _PopupTemplateKit::BuildPopup(platform::Scene& scene, p
     rect->set_sizeDelta({0, 0});
     root->AddComponent<platform::Image>()->set_color(kDim);
     platform::Image* panel = AddImage(scene, root, "Content", {0, 0}, panelSize, _PopupSprites::kPanel);
+    auto* panelRect = panel->GetComponent<platform::RectTransform>();
+    const float middle = 0.5f + platform::AdOverlayState::kBannerHeightFraction / 2;
+    panelRect->set_anchorMin({0.5f, middle});
+    panelRect->set_anchorMax({0.5f, middle});
     return {root, &panel->gameObject()};
+}
+
+void _PopupTemplateKit::StretchAboveBanner(platform::RectTransform& content) {
+    content.set_anchorMin({0, platform::AdOverlayState::kBannerHeightFraction});
+    content.set_anchorMax({1, 1});
+    content.set_sizeDelta({0, 0});
+    content.set_anchoredPosition({0, 0});
+}
+
+platform::Label* _PopupTemplateKit::AddTitle(platform::Scene& scene, platform::GameObject* content,
+                                             platform::Vec2 panelSize, std::string text, float fontSize) {
+    const float unit = panelSize.y / _PopupSprites::kPanelHeight;
+    const float bandHeight = _PopupSprites::kPanelBandHeight * unit;
+    const float y = panelSize.y / 2 - _PopupSprites::kPanelBandTop * unit - bandHeight / 2;
+    const float width = panelSize.x - 2 * (RimX(panelSize) + _PopupSprites::kCloseSize + 2 * kCloseMargin);
+    return AddLabel(scene, content, "TxtTitle", {0, y}, {width, bandHeight}, std::move(text), fontSize, kTextOnBand);
+}
+
+platform::Vec2 _PopupTemplateKit::ClosePosition(platform::Vec2 panelSize) {
+    const float half = _PopupSprites::kCloseSize / 2.0f + kCloseMargin;
+    return {panelSize.x / 2 - RimX(panelSize) - half, panelSize.y / 2 - RimY(panelSize) - half};
 }
 
 platform::RectTransform* _PopupTemplateKit::AddRect(platform::Scene& scene, platform::GameObject* parent,
@@ -61,11 +91,12 @@ platform::Button* _PopupTemplateKit::AddButton(platform::Scene& scene, platform:
 }
 
 platform::Button* _PopupTemplateKit::AddTextButton(platform::Scene& scene, platform::GameObject* parent,
-                                                   const std::string& name, platform::Vec2 pos, std::string text) {
-    const platform::Vec2 size{_PopupSprites::kButtonWidth, _PopupSprites::kButtonHeight};
+                                                   const std::string& name, platform::Vec2 pos, std::string text,
+                                                   float width) {
+    const platform::Vec2 size{width, _PopupSprites::kButtonHeight};
     platform::Button* button =
         AddButton(scene, parent, name, pos, size, _PopupSprites::kButton, _PopupSprites::kButtonPressed);
-    AddLabel(scene, &button->gameObject(), "Text", {0, 4}, size, std::move(text), kButtonFontSize, kTextLight);
+    AddLabel(scene, &button->gameObject(), "Text", {0, 4}, size, std::move(text), kButtonFontSize, kTextDark);
     return button;
 }
 

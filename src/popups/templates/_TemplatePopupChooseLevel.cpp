@@ -93,7 +93,7 @@ platform::GameObject* _TemplatePopupChooseLevel::Build(platform::Scene& scene, p
                                             kSpriteArrowLeft, "");
     platform::Button* right = Kit::AddButton(scene, panel, "BtnRightPage", {300, kRowBottomY}, {112, 112},
                                              kSpriteArrowRight, "");
-    platform::Button* close = Kit::AddCloseButton(scene, panel, {kPanelSize.x * 0.5f - 40, kPanelSize.y * 0.5f - 40});
+    platform::Button* close = Kit::AddCloseButton(scene, panel, Kit::ClosePosition(kPanelSize));
     // Over the whole panel while the picked level takes over; it takes the taps that land on it.
     platform::Image* loading = Kit::AddImage(scene, panel, "PanelLoading", {0, 0}, kPanelSize, "");
     loading->set_color(Kit::kDim);

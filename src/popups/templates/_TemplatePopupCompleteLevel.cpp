@@ -27,8 +27,11 @@ constexpr const char* kButtonGift = "Art/Popups/ButtonGift.png";
 constexpr const char* kIconVideo = "Art/Popups/IconVideo.png";
 constexpr const char* kCoinPack = "Art/Popups/CoinPack.png";
 
-constexpr platform::Color kGold{1, 0.84f, 0.3f, 1};
-constexpr float kYTop = 470, kYLevel = 300, kYGift = 90, kYBar = -110, kYCoin = -250, kYButtons = -430;
+constexpr float kYTop = 440, kYLevel = 300, kYGift = 90, kYBar = -110, kYNothing = -130, kYCoin = -250, kYButtons = -430;
+// The gift's box: every gift picture is fitted into it.
+constexpr Vec2 kGiftBox{300, 360};
+// Both buttons fit the panel side by side at a quarter of the canvas width from its middle.
+constexpr float kButtonWidth = 280;
 
 // The level group that slides: the title as its first child, then the level number on its
 // plate, which hides with the number.
@@ -44,24 +47,25 @@ void BuildLevelGroup(platform::Scene& scene, platform::GameObject* content, _Pop
     parts.textLevel->set_fontSize(88);
     parts.textLevel->set_color(Kit::kTextLight);
     parts.textLevel->set_text("1");
-    parts.textAwesome = &Kit::AddLabel(scene, content, "TextAwesome", {0, kYLevel}, {820, 150}, "AWESOME!", 100, kGold)
-                             ->gameObject();
+    // A full bar hides the level group, title and all, so its label takes the ribbon.
+    parts.textAwesome =
+        &Kit::AddLabel(scene, content, "TextAwesome", {0, kYTop - 8}, {600, 110}, "AWESOME!", 72, Kit::kTextLight)->gameObject();
 }
 
 // The gift box, the gift image with its "+" label, and the line shown when the box has gone.
 void BuildGift(platform::Scene& scene, platform::GameObject* content, const _DataAnimGiftBox& giftBox,
                _PopupCompleteLevelParts& parts) {
-    platform::RectTransform* box = Kit::AddRect(scene, content, "GiftAnimSkeleton", {0, kYGift + 20}, {380, 380});
+    platform::RectTransform* box = Kit::AddRect(scene, content, "GiftAnimSkeleton", {0, kYGift}, {380, 380});
     parts.giftAnimSkeleton = box->gameObject().AddComponent<platform::AnimationPlayer>();
     giftBox.AddTo(*parts.giftAnimSkeleton);
-    parts.imageGift = Kit::AddImage(scene, content, "ImageGift", {0, kYGift}, {256, 256}, "");
+    parts.imageGift = Kit::AddImage(scene, content, "ImageGift", {0, kYGift}, kGiftBox, "");
     parts.imageGift->set_raycastTarget(false);
-    Kit::AddLabel(scene, &parts.imageGift->gameObject(), "TextPlusGift", {0, -150}, {300, 90}, "", 64, kGold)
+    Kit::AddLabel(scene, &parts.imageGift->gameObject(), "TextPlusGift", {0, -150}, {300, 90}, "", 64, Kit::kTextDark)
         ->gameObject()
         .SetActive(false);
     parts.imageGift->gameObject().SetActive(false);
     parts.textNothing =
-        &Kit::AddLabel(scene, content, "TextNothing", {0, kYBar}, {820, 80}, "A gift for you!", 48, Kit::kTextDark)
+        &Kit::AddLabel(scene, content, "TextNothing", {0, kYNothing}, {820, 80}, "A gift for you!", 48, Kit::kTextDark)
              ->gameObject();
 }
 
@@ -90,16 +94,17 @@ void BuildCoins(platform::Scene& scene, platform::GameObject* content, _PopupCom
 // pressed sprite: it darkens while held.
 void BuildButtons(platform::Scene& scene, platform::GameObject* content, _PopupCompleteLevel& popup,
                   _PopupCompleteLevelParts& parts) {
-    platform::Button* gift = Kit::AddButton(scene, content, "BtnFreeGift", {0, kYButtons}, {340, 120}, kButtonGift, "");
-    platform::RectTransform* video = Kit::AddRect(scene, &gift->gameObject(), "StateVideo", {0, 0}, {340, 120});
-    Kit::AddImage(scene, &video->gameObject(), "IconVideo", {-105, 4}, {72, 72}, kIconVideo)->set_raycastTarget(false);
-    Kit::AddLabel(scene, &video->gameObject(), "Text", {35, 4}, {200, 100}, "FREE", 52, Kit::kTextLight);
-    platform::RectTransform* use = Kit::AddRect(scene, &gift->gameObject(), "StateUse", {0, 0}, {340, 120});
-    Kit::AddLabel(scene, &use->gameObject(), "Text", {0, 4}, {320, 100}, "USE", 52, Kit::kTextLight);
+    platform::Button* gift =
+        Kit::AddButton(scene, content, "BtnFreeGift", {0, kYButtons}, {kButtonWidth, 120}, kButtonGift, "");
+    platform::RectTransform* video = Kit::AddRect(scene, &gift->gameObject(), "StateVideo", {0, 0}, {kButtonWidth, 120});
+    Kit::AddImage(scene, &video->gameObject(), "IconVideo", {-85, 4}, {72, 72}, kIconVideo)->set_raycastTarget(false);
+    Kit::AddLabel(scene, &video->gameObject(), "Text", {40, 4}, {170, 100}, "FREE", 52, Kit::kTextDark);
+    platform::RectTransform* use = Kit::AddRect(scene, &gift->gameObject(), "StateUse", {0, 0}, {kButtonWidth, 120});
+    Kit::AddLabel(scene, &use->gameObject(), "Text", {0, 4}, {kButtonWidth - 20, 100}, "USE", 52, Kit::kTextDark);
     parts.btnFreeGift = &gift->gameObject();
     gift->AddOnClick([&popup] { popup.OnClickBtnFreeGift(); }, &popup);
 
-    platform::Button* next = Kit::AddTextButton(scene, content, "BtnNextLevel", {0, kYButtons}, "NEXT");
+    platform::Button* next = Kit::AddTextButton(scene, content, "BtnNextLevel", {0, kYButtons}, "NEXT", kButtonWidth);
     parts.btnNextLevel = next->GetComponent<platform::RectTransform>();
     next->AddOnClick([&popup] { popup.OnClickBtnNextLevel(); }, &popup);
 }

@@ -26,10 +26,9 @@ using P = _SettingsPopupSprites;
 
 constexpr float kTitleFontSize = 76;
 constexpr float kTextFontSize = 48;
+constexpr float kGiftTextFontSize = 44;
 constexpr platform::Vec2 kPanelSize{_PopupSprites::kPanelWidth, _PopupSprites::kPanelHeight};
-constexpr platform::Vec2 kTitleSize{760, 120};
-constexpr platform::Vec2 kClosePos{kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70};
-constexpr float kTitleY = kPanelSize.y / 2 - 130;
+const platform::Vec2 kClosePos = Kit::ClosePosition(kPanelSize);
 
 platform::Sprite SpriteOf(const char* path, int width, int height) {
     return platform::Sprite(path, {static_cast<float>(width), static_cast<float>(height)});
@@ -37,7 +36,7 @@ platform::Sprite SpriteOf(const char* path, int width, int height) {
 platform::Sprite SquareSprite(const char* path, int size) { return SpriteOf(path, size, size); }
 
 void AddTitle(platform::Scene& scene, platform::GameObject* content, const char* text) {
-    Kit::AddLabel(scene, content, "TxtTitle", {0, kTitleY}, kTitleSize, text, kTitleFontSize);
+    Kit::AddTitle(scene, content, kPanelSize, text, kTitleFontSize);
 }
 
 // A button whose image the popup itself sets (its state shows there), so it has no pressed look.
@@ -145,10 +144,11 @@ platform::GameObject* _TemplateSettingsPopups::BuildOpenGiftNoti(platform::Scene
     box.AddTo(*views.animGift);
     boxRect->gameObject().SetActive(false);
 
-    views.textCoinPlus = Kit::AddLabel(scene, popup.content, "TxtCoinPlus", {0, -120}, {500, 100}, "", 72);
+    views.textCoinPlus = Kit::AddLabel(scene, popup.content, "TxtCoinPlus", {0, -75}, {760, 100}, "", 72);
     views.textCoinPlus->gameObject().SetActive(false);
-    views.textInfo = Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -230}, {780, 150}, "", kTextFontSize);
-    views.btnUse = Kit::AddTextButton(scene, popup.content, "BtnUse", {0, -400}, "USE");
+    // Four lines hold the longest text, the one for a theme already owned, on every screen size.
+    views.textInfo = Kit::AddLabel(scene, popup.content, "TxtInfo", {0, -245}, {800, 230}, "", kGiftTextFontSize);
+    views.btnUse = Kit::AddTextButton(scene, popup.content, "BtnUse", {0, -435}, "USE");
     views.btnClose = Kit::AddCloseButton(scene, popup.content, kClosePos);
 
     auto* gift = popup.root->AddComponent<_PopupOpenGiftNoti>();

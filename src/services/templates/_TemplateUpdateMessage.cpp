@@ -9,17 +9,17 @@
 
 namespace {
 using Kit = _PopupTemplateKit;
-constexpr platform::Vec2 kPanelSize{900, 640};
+constexpr platform::Vec2 kPanelSize{900, 800};
 constexpr float kTitleFontSize = 68;
 constexpr float kTextFontSize = 44;
 }  // namespace
 
 platform::GameObject* _TemplateUpdateMessage::Build(platform::Scene& scene, platform::GameObject* parent) {
     const Kit::Popup message = Kit::BuildPopup(scene, parent, "UpdateMessage", kPanelSize);
-    platform::Label* title = Kit::AddLabel(scene, message.content, "TxtTitle", {0, 210}, {760, 110}, "", kTitleFontSize);
-    platform::Label* text = Kit::AddLabel(scene, message.content, "TxtMessage", {0, 30}, {780, 200}, "", kTextFontSize);
-    platform::Button* update = Kit::AddTextButton(scene, message.content, "BtnUpdate", {0, -200}, "UPDATE");
-    platform::Button* close = Kit::AddCloseButton(scene, message.content, {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70});
+    platform::Label* title = Kit::AddTitle(scene, message.content, kPanelSize, "", kTitleFontSize);
+    platform::Label* text = Kit::AddLabel(scene, message.content, "TxtMessage", {0, 30}, {780, 320}, "", kTextFontSize);
+    platform::Button* update = Kit::AddTextButton(scene, message.content, "BtnUpdate", {0, -250}, "UPDATE");
+    platform::Button* close = Kit::AddCloseButton(scene, message.content, Kit::ClosePosition(kPanelSize));
 
     auto* controller = message.root->AddComponent<UpdateMessageController>();
     controller->SetViews(close->gameObject(), *title, *text);

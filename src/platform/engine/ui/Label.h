@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// Text drawn in its rectangle: rich-text markup (see RichText) split into runs, a font size in
-// canvas units, a colour and an alignment. Labels do not take taps unless told to, so a caption
-// over a button leaves the tap to the button's image.
+// Text drawn in its rectangle, wrapped at spaces to its width (see TextLayout): rich-text markup
+// (see RichText) split into runs, a font size in canvas units, a colour and an alignment of the
+// lines in the rectangle. Labels do not take taps unless told to, so a caption over a button
+// leaves the tap to the button's image.
 class Label : public Graphic {
 public:
     enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

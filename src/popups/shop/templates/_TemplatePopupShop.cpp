@@ -31,7 +31,7 @@ constexpr const char* kPageOff = "Art/Shop/PageOff.png";
 constexpr const char* kCoinBar = "Art/Shop/CoinBar.png";
 constexpr Vec2 kTabSize{300, 110};
 constexpr Vec2 kBarButtonSize{440, 150};
-constexpr float kTabY = 590, kMarkerY = 505, kBarY = -690;
+constexpr float kTopRowY = 815, kTabY = 590, kMarkerY = 505, kBarY = -690;
 constexpr const char* kTabNames[] = {_PopupShop::kNameBallTab, _PopupShop::kNameTubeTab, _PopupShop::kNameThemeTab};
 constexpr _TypeTabButtonShop kPages[] = {_TypeTabButtonShop::Ball, _TypeTabButtonShop::Tube, _TypeTabButtonShop::Theme};
 
@@ -99,15 +99,15 @@ platform::GameObject* _TemplatePopupShop::Build(platform::Scene& scene, platform
                                                 const _DataTemplateShop& data, const _DataCostRandomGiftInShop& costs) {
     const Kit::Popup popup = Kit::BuildPopup(scene, parent, "PopupShop", {1080, 1920});
     platform::GameObject* content = popup.content;
-    Stretch(*content->GetComponent<platform::RectTransform>());
+    Kit::StretchAboveBanner(*content->GetComponent<platform::RectTransform>());
     content->GetComponent<platform::Image>()->set_sprite(kPanel);
     auto* shop = popup.root->AddComponent<_PopupShop>();
     _PopupShop::TemplateParts parts;
 
-    platform::Image* coinBar = Kit::AddImage(scene, content, "CoinBar", {-300, 850}, {320, 96}, kCoinBar);
+    platform::Image* coinBar = Kit::AddImage(scene, content, "CoinBar", {-300, kTopRowY}, {320, 96}, kCoinBar);
     Kit::AddImage(scene, &coinBar->gameObject(), "Coin", {-110, 0}, {72, 72}, _PopupSprites::kCoinIcon);
     parts.textNumCoin = Kit::AddLabel(scene, &coinBar->gameObject(), "TextNumCoin", {35, 2}, {210, 80}, "0", 52, Kit::kTextLight);
-    platform::Button* close = Kit::AddCloseButton(scene, content, {440, 850});
+    platform::Button* close = Kit::AddCloseButton(scene, content, {440, kTopRowY});
     parts.textNameTab = Kit::AddLabel(scene, content, "NameTab", {0, 720}, {700, 120}, _PopupShop::kNameBallTab, 84, Kit::kTextLight);
 
     for (int page = 0; page < _PopupShop::kNumPage; ++page) {
