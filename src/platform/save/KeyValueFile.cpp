@@ -113,6 +113,10 @@ bool KeyValueFile::DeleteKey(std::string_view key) {
 }
 
 bool KeyValueFile::Set(std::string_view key, std::string_view type, nlohmann::ordered_json value) {
+    return Put(key, type, std::move(value)) && Save();
+}
+
+bool KeyValueFile::Put(std::string_view key, std::string_view type, nlohmann::ordered_json value) {
     if (!IsStorable(key, value)) {
         Log::Error(Cat("save: key \"", key, "\" not stored in ", path_.string(), ": key or text is not valid UTF-8"));
         return false;
@@ -121,7 +125,7 @@ bool KeyValueFile::Set(std::string_view key, std::string_view type, nlohmann::or
     entry[kType] = type;
     entry[kValue] = std::move(value);
     entries_[std::string(key)] = std::move(entry);
-    return Save();
+    return true;
 }
 
 const nlohmann::ordered_json* KeyValueFile::Find(std::string_view key, std::string_view type) const {
@@ -209,6 +213,12 @@ KeyValueFile::DateTime KeyValueFile::GetDateTime(std::string_view key, DateTime 
 
 bool KeyValueFile::SetJson(std::string_view key, nlohmann::ordered_json value) {
     return Set(key, kJson, std::move(value));
+}
+
+bool KeyValueFile::SetJsons(std::vector<std::pair<std::string_view, nlohmann::ordered_json>> values) {
+    bool stored = true;
+    for (auto& [key, value] : values) stored = Put(key, kJson, std::move(value)) && stored;
+    return Save() && stored;
 }
 
 std::optional<nlohmann::ordered_json> KeyValueFile::GetJson(std::string_view key) const {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/save/AtomicFile.h"
 
@@ -45,9 +47,14 @@ public:
     DateTime GetDateTime(std::string_view key, DateTime fallback = {}) const;
     bool SetJson(std::string_view key, nlohmann::ordered_json value);
     std::optional<nlohmann::ordered_json> GetJson(std::string_view key) const;
+    // Several values in one write of the file: a process ended at any moment leaves all of
+    // them stored or none.
+    bool SetJsons(std::vector<std::pair<std::string_view, nlohmann::ordered_json>> values);
 
 private:
     bool Set(std::string_view key, std::string_view type, nlohmann::ordered_json value);
+    // Set without writing the file.
+    bool Put(std::string_view key, std::string_view type, nlohmann::ordered_json value);
     // The stored value, or nullptr when the key is missing or holds another type (logged).
     const nlohmann::ordered_json* Find(std::string_view key, std::string_view type) const;
     void LogUnusable(std::string_view key, std::string_view what) const;

@@ -26,6 +26,12 @@ public:
         return SetJson(key, JsonWriter::ToJson(record));
     }
 
+    // Two records in one write of the file (see SetJsons).
+    template <class RecordA, class RecordB>
+    bool SetRecords(std::string_view keyA, const RecordA& a, std::string_view keyB, const RecordB& b) {
+        return SetJsons({{keyA, JsonWriter::ToJson(a)}, {keyB, JsonWriter::ToJson(b)}});
+    }
+
     // Reads the record leniently: a missing or wrong-typed member keeps the value record
     // already holds. False when the key is missing or holds no record.
     template <class Record>
