@@ -43,7 +43,7 @@ bool _DataInGame::LoadRecord(std::string_view key, Record& record) const {
 void _DataInGame::LoadDataTheme() {
     const char* key = _KeyDataInGame::KEY_SAVE_DATA_THEME;
     // The theme getters read the stored record, so a repaired one is stored at once.
-    if (!LoadRecord(key, _dataTheme) || _saveFile.GetJson(key) != platform::JsonWriter::ToJson(_dataTheme))
+    if (!LoadRecord(key, _dataTheme) || !_saveFile.HoldsJson(key, platform::JsonWriter::ToJson(_dataTheme)))
         SaveDataTheme();
 }
 
@@ -65,7 +65,8 @@ void _DataInGame::LoadDataLevel() {
 }
 
 void _DataInGame::RepairDataLevel() {
-    const std::optional<nlohmann::ordered_json> stored = _saveFile.GetJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL);
+    const std::optional<nlohmann::ordered_json> stored =
+        _saveFile.GetJsonOfAnyType(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, false);
     RepairLevelNumber("numCurrentLevel", _dataLevel.numCurrentLevel, Member(stored, "numCurrentLevel"));
     RepairLevelNumber("numMaxLevelReach", _dataLevel.numMaxLevelReach, Member(stored, "numMaxLevelReach"));
     if (_dataLevel.numCoin < 0) RepairField("numCoin", _dataLevel.numCoin, 0, "is negative");

@@ -362,6 +362,65 @@ TEST_F(DataInGameTest, StoredGiftBarIsHeldToItsRange) {
     }
 }
 
+// A record the player data cannot take whole keeps every member that reads, and the file as it
+// was is kept aside before the repair is written over it and over the backup.
+TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside) {
+    nlohmann::ordered_json progress = platform::JsonWriter::ToJson(StoredProgress(57, 57));
+    progress["numCoin"] = 1234;
+    nlohmann::ordered_json theme = platform::JsonWriter::ToJson(_DataTheme{});
+    theme["indexThemeBall"] = 3;
+    theme["listThemeBallUsed"] = {0, 3, "x", 5};
+    const auto entry = [](const char* type, const nlohmann::ordered_json& value) {
+        return nlohmann::ordered_json{{"type", type}, {"value", value}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json level, theme;
+        std::int32_t numLevel, coins;
+        std::vector<std::int32_t> ballsOwned;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"progress under a wrong type tag", entry("int", progress), entry("json", _DataTheme{}.listThemeBallUsed), 57,
+         1234, _DataTheme{}.listThemeBallUsed, "holds int, not json"},
+        {"themes under a wrong type tag", entry("json", progress), entry("text", theme), 57, 1234, {0, 3, 5},
+         "holds text, not json"},
+        {"progress refused as a whole", entry("json", "lots"), entry("json", theme), 0, 0, {0, 3, 5},
+         "listThemeBallUsed[2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        const std::string original = nlohmann::ordered_json{{Keys::KEY_SAVE_DATA_LEVEL, c.level},
+                                                            {Keys::KEY_SAVE_DATA_THEME, c.theme}}.dump();
+        TempFolder::WriteText(savePath(), original);
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+        {
+            _DataInGame data(initGame);
+            EXPECT_EQ(data.numCurrentLevel(), c.numLevel);
+            EXPECT_EQ(data.numCoin(), c.coins);
+            EXPECT_EQ(data.dataTheme().listThemeBallUsed, c.ballsOwned);
+            data.set_numUndo(2);
+            data.set_isSound(false);
+        }
+        EXPECT_TRUE(platform::Log::RecordedContains(c.logged));
+        EXPECT_TRUE(platform::Log::RecordedContains("a copy is kept as"));
+        platform::Log::StopRecording();
+        EXPECT_EQ(TempFolder::ReadText(platform::AtomicFile::CorruptPath(savePath(), 1)), original);
+
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+        _DataInGame next(initGame);
+        EXPECT_EQ(next.numCurrentLevel(), c.numLevel);
+        EXPECT_EQ(next.numCoin(), c.coins);
+        EXPECT_EQ(next.dataTheme().listThemeBallUsed, c.ballsOwned);
+        EXPECT_TRUE(platform::Log::StopRecording().empty()) << "the repair is stored";
+        EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::CorruptPath(savePath(), 2)));
+    }
+}
+
 TEST_F(DataInGameTest, ProgressSurvivesOneBadEntryElsewhereInTheSaveFile) {
     const std::string progress = platform::JsonWriter::ToJson(StoredProgress(57, 57)).dump();
     for (const std::string& badEntry : {std::string(R"("keyDataTheme":{"value":[0]})"),
