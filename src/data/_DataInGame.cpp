@@ -143,18 +143,21 @@ void _DataInGame::set_isTutorial(bool value) {
     SaveDataLevel();
 }
 void _DataInGame::set_numCurrentLevel(std::int32_t value) { set_numCurrentLevelAndAddCoin(value, 0); }
-std::int32_t _DataInGame::Held(std::int64_t value, std::int32_t low, std::int32_t high) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
+std::int32_t _DataInGame::Held(std::int32_t value, std::int64_t change, std::int32_t low, std::int32_t high) {
+    // Any change of more than the whole 32-bit range ends at the same bound.
+    constexpr std::int64_t kSpan = std::int64_t{1} << 32;
+    const std::int64_t sum = value + std::clamp(change, -kSpan, kSpan);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, low, high));
 }
 
 void _DataInGame::set_numCoin(std::int32_t value) { AddCoin(std::int64_t{value} - _dataLevel.numCoin); }
 void _DataInGame::AddCoin(std::int64_t change) {
-    _dataLevel.numCoin = Held(_dataLevel.numCoin + change, 0, INT32_MAX);
+    _dataLevel.numCoin = Held(_dataLevel.numCoin, change, 0, INT32_MAX);
     SaveDataLevel();
 }
 void _DataInGame::set_numUndo(std::int32_t value) { AddUndo(std::int64_t{value} - _dataLevel.numUndo); }
 void _DataInGame::AddUndo(std::int64_t change) {
-    _dataLevel.numUndo = Held(_dataLevel.numUndo + change, 0, INT32_MAX);
+    _dataLevel.numUndo = Held(_dataLevel.numUndo, change, 0, INT32_MAX);
     SaveDataLevel();
 }
 void _DataInGame::set_numTextProcessingBox(std::int32_t value) {
@@ -172,14 +175,14 @@ void _DataInGame::set_processingBox(std::int32_t numText, float numFloat) {
         platform::Log::Error("player data: numFloatProcessingBox refused a value that is not a finite number");
         numFloat = _dataLevel.numFloatProcessingBox;
     }
-    _dataLevel.numTextProcessingBox = Held(numText, 0, kFullProcessingBox);
+    _dataLevel.numTextProcessingBox = Held(numText, 0, 0, kFullProcessingBox);
     _dataLevel.numFloatProcessingBox = std::clamp(numFloat, 0.0f, 1.0f);
     SaveDataLevel();
 }
 void _DataInGame::AddProcessingBox(std::int64_t percent) {
-    const std::int64_t numText = _dataLevel.numTextProcessingBox + std::clamp<std::int64_t>(percent, -kFullProcessingBox, kFullProcessingBox);
-    const float numFloat = _dataLevel.numFloatProcessingBox + static_cast<float>(numText - _dataLevel.numTextProcessingBox) / kFullProcessingBox;
-    set_processingBox(Held(numText, 0, kFullProcessingBox), numFloat);
+    const std::int32_t numText = Held(_dataLevel.numTextProcessingBox, percent, 0, kFullProcessingBox);
+    const auto grown = static_cast<float>(numText - _dataLevel.numTextProcessingBox);
+    set_processingBox(numText, _dataLevel.numFloatProcessingBox + grown / kFullProcessingBox);
 }
 void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded) {
     // Play past the last level the game can show stays on it, and coins stop at the largest
@@ -243,7 +246,7 @@ bool _DataInGame::AddThemeBackGroundUsed(std::int32_t index) { return AddThemeUs
 
 bool _DataInGame::BuyTheme(_TypeGift kind, std::int32_t index, std::int32_t price) {
     ThemesUsed(kind).push_back(index);
-    _dataLevel.numCoin = Held(std::int64_t{_dataLevel.numCoin} - price, 0, INT32_MAX);
+    _dataLevel.numCoin = Held(_dataLevel.numCoin, -std::int64_t{price}, 0, INT32_MAX);
     _saveFile.SetRecords(_KeyDataInGame::KEY_SAVE_DATA_THEME, _dataTheme, _KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel);
     return OwnsAllThemes(kind);
 }
@@ -259,7 +262,7 @@ std::int32_t _DataInGame::counter(std::string_view key) const {
 void _DataInGame::set_counter(std::string_view key, std::int32_t value) { _saveFile.SetInt(key, std::max(value, 0)); }
 
 std::int32_t _DataInGame::AddCounter(std::string_view key, std::int64_t change) {
-    const std::int32_t value = Held(counter(key) + change, 0, INT32_MAX);
+    const std::int32_t value = Held(counter(key), change, 0, INT32_MAX);
     _saveFile.SetInt(key, value);
     return value;
 }

@@ -143,7 +143,7 @@ private:
     bool OwnsAllThemes(_TypeGift kind) const;
     bool AddThemeUsed(_TypeGift kind, std::int32_t index);
     // value + change, stopped at low or high.
-    static std::int32_t Held(std::int64_t value, std::int32_t low, std::int32_t high);
+    static std::int32_t Held(std::int32_t value, std::int64_t change, std::int32_t low, std::int32_t high);
     const _ThemeInGame* themeInGame() const;
 
     _DataTheme _dataTheme;
