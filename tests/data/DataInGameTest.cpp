@@ -402,8 +402,6 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
             EXPECT_EQ(data.numCurrentLevel(), c.numLevel);
             EXPECT_EQ(data.numCoin(), c.coins);
             EXPECT_EQ(data.dataTheme().listThemeBallUsed, c.ballsOwned);
-            data.set_numUndo(2);
-            data.set_isSound(false);
         }
         EXPECT_TRUE(platform::Log::RecordedContains(c.logged));
         EXPECT_TRUE(platform::Log::RecordedContains("a copy is kept as"));
@@ -416,7 +414,7 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
         EXPECT_EQ(next.numCurrentLevel(), c.numLevel);
         EXPECT_EQ(next.numCoin(), c.coins);
         EXPECT_EQ(next.dataTheme().listThemeBallUsed, c.ballsOwned);
-        EXPECT_TRUE(platform::Log::StopRecording().empty()) << "the repair is stored";
+        EXPECT_TRUE(platform::Log::StopRecording().empty()) << "the repair was stored at the first start";
         EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::CorruptPath(savePath(), 2)));
     }
 }
