@@ -51,10 +51,10 @@ void _DataInGame::LoadDataLevel() {
     _dataLevel = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
     if (LoadRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel)) {
         RepairDataLevel();
-        // A record found under a wrong type tag is stored again under its own (its copy is
-        // kept aside), so that the next start reads it plainly.
-        const std::optional<nlohmann::ordered_json> stored = _saveFile.GetJsonOfAnyType(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, false);
-        if (stored && !_saveFile.HoldsJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, *stored)) SaveDataLevel();
+        // A record read in part, repaired or under a wrong type tag is stored as read (the file
+        // as it was is kept aside), so that the next start reads it plainly.
+        if (!_saveFile.HoldsJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, platform::JsonWriter::ToJson(_dataLevel)))
+            SaveDataLevel();
         // Resume at the highest level reached; the file keeps its level until the next save.
         if (_dataLevel.numMaxLevelReach > 0) {
             _dataLevel.numCurrentLevel = _dataLevel.numMaxLevelReach;

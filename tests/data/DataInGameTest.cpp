@@ -370,6 +370,8 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
     nlohmann::ordered_json theme = platform::JsonWriter::ToJson(_DataTheme{});
     theme["indexThemeBall"] = 3;
     theme["listThemeBallUsed"] = {0, 3, "x", 5};
+    nlohmann::ordered_json badCoins = progress;
+    badCoins["numCoin"] = "lots";
     const auto entry = [](const char* type, const nlohmann::ordered_json& value) {
         return nlohmann::ordered_json{{"type", type}, {"value", value}};
     };
@@ -387,6 +389,8 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
          "holds text, not json"},
         {"progress refused as a whole", entry("json", "lots"), entry("json", theme), 0, 0, {0, 3, 5},
          "listThemeBallUsed[2]"},
+        {"progress with a member of the wrong type", entry("json", badCoins), entry("json", theme), 57, 0, {0, 3, 5},
+         "member numCoin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
