@@ -60,7 +60,7 @@ void _Level::Start() {
     _firebaseLogEvent->LogEventLevelStart();
     _firebaseLogEvent->LogEventAdVideoImpress(_FirebaseLogEvent::PosImpressVideo::GamePlay,
                                               _FirebaseLogEvent::TypeReward::AddTube);
-    _firebaseLogEvent->set_numPlayTimeALevel(_firebaseLogEvent->numPlayTimeALevel() + 1);
+    _firebaseLogEvent->AddPlayTimeALevel();
 }
 
 void _Level::FillCallbacks() {

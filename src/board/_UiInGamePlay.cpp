@@ -128,7 +128,7 @@ void _UiInGamePlay::OnClickBtnUndo() {
         // A free undo is spent only on a move that was taken back.
         const size_t steps = _undoInGamePlay->numStepUndo();
         Invoke(_undoInGamePlay->doActionUndo());
-        if (_undoInGamePlay->numStepUndo() < steps) _dataInGame->set_numUndo(numUndo - 1);
+        if (_undoInGamePlay->numStepUndo() < steps) _dataInGame->AddUndo(-1);
     }
     if (hasStep) ShowVideoUndo();
     if (_dataInGame->numUndo() == 0)
@@ -194,7 +194,7 @@ void _UiInGamePlay::ResetAidsForNewStart(bool resetLevel) {
 
 void _UiInGamePlay::ActionReplayLevel() {
     ResetAidsForNewStart(true);
-    _firebaseLogEvent->set_numPlayTimeALevel(_firebaseLogEvent->numPlayTimeALevel() + 1);
+    _firebaseLogEvent->AddPlayTimeALevel();
     Invoke(_actionResizeCamWhenReplay);
 }
 
@@ -202,7 +202,7 @@ void _UiInGamePlay::ActionReplayLevel() {
 void _UiInGamePlay::ActionRePlayLevelWhenCloseInter() {
     ResetAidsForNewStart(true);
     _firebaseLogEvent->LogEventLevelStart();
-    _firebaseLogEvent->set_numPlayTimeALevel(_firebaseLogEvent->numPlayTimeALevel() + 1);
+    _firebaseLogEvent->AddPlayTimeALevel();
     _firebaseLogEvent->LogEventAdInterShow(_FirebaseLogEvent::PosShowInter::RePlay);
     Invoke(_actionResizeCamWhenReplay);
 }

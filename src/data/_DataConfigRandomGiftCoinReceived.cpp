@@ -10,6 +10,7 @@ _DataConfigRandomGiftCoinReceived _DataConfigRandomGiftCoinReceived::Load(const 
     _DataConfigRandomGiftCoinReceived data;
     platform::JsonAssetFile::Read(file, data);
     DesignerCounts::KeepAtLeast(file, "minNumCoinReceived", data.minNumCoinReceived, 0, 0);
+    DesignerCounts::KeepAtMost(file, "minNumCoinReceived", data.minNumCoinReceived, INT32_MAX - 1);
     // The maximum is exclusive: it must lie above the minimum for the draw to have a value.
     DesignerCounts::KeepRange(file, "minNumCoinReceived", data.minNumCoinReceived, "maxNumCooinReceived",
                               data.maxNumCooinReceived, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "data/_KeyDataInGame.h"
 #include "data/_ThemeInGame.h"
@@ -42,7 +43,7 @@ bool _DataInGame::LoadRecord(std::string_view key, Record& record) const {
 void _DataInGame::LoadDataTheme() {
     const char* key = _KeyDataInGame::KEY_SAVE_DATA_THEME;
     // The theme getters read the stored record, so a repaired one is stored at once.
-    if (!LoadRecord(key, _dataTheme) || _saveFile.GetJson(key) != platform::JsonWriter::ToJson(_dataTheme))
+    if (!LoadRecord(key, _dataTheme) || !_saveFile.HoldsJson(key, platform::JsonWriter::ToJson(_dataTheme)))
         SaveDataTheme();
 }
 
@@ -50,6 +51,10 @@ void _DataInGame::LoadDataLevel() {
     _dataLevel = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
     if (LoadRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel)) {
         RepairDataLevel();
+        // A record read in part, repaired or under a wrong type tag is stored as read (the file
+        // as it was is kept aside), so that the next start reads it plainly.
+        if (!_saveFile.HoldsJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, platform::JsonWriter::ToJson(_dataLevel)))
+            SaveDataLevel();
         // Resume at the highest level reached; the file keeps its level until the next save.
         if (_dataLevel.numMaxLevelReach > 0) {
             _dataLevel.numCurrentLevel = _dataLevel.numMaxLevelReach;
@@ -64,11 +69,14 @@ void _DataInGame::LoadDataLevel() {
 }
 
 void _DataInGame::RepairDataLevel() {
-    const std::optional<nlohmann::ordered_json> stored = _saveFile.GetJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL);
+    const std::optional<nlohmann::ordered_json> stored =
+        _saveFile.GetJsonOfAnyType(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, false);
     RepairLevelNumber("numCurrentLevel", _dataLevel.numCurrentLevel, Member(stored, "numCurrentLevel"));
     RepairLevelNumber("numMaxLevelReach", _dataLevel.numMaxLevelReach, Member(stored, "numMaxLevelReach"));
     if (_dataLevel.numCoin < 0) RepairField("numCoin", _dataLevel.numCoin, 0, "is negative");
     if (_dataLevel.numUndo < 0) RepairField("numUndo", _dataLevel.numUndo, 0, "is negative");
+    RepairRange("numTextProcessingBox", _dataLevel.numTextProcessingBox, 0, kFullProcessingBox);
+    RepairRange("numFloatProcessingBox", _dataLevel.numFloatProcessingBox, 0.0f, 1.0f);
     if (_dataLevel._levelTut > LevelTut::End)
         RepairField("_levelTut", _dataLevel._levelTut, _DataLevel{}._levelTut, "is out of range");
 }
@@ -83,10 +91,17 @@ void _DataInGame::RepairLevelNumber(const char* field, std::int32_t& value, cons
 }
 
 template <class T>
+void _DataInGame::RepairRange(const char* field, T& value, T low, T high) {
+    if (value < low) RepairField(field, value, low, "is below its range");
+    if (value > high) RepairField(field, value, high, "is above its range");
+}
+
+template <class T>
 void _DataInGame::RepairField(const char* field, T& value, T fixed, const char* problem) {
+    using Shown = std::conditional_t<std::is_floating_point_v<T>, T, std::int64_t>;
     platform::Log::Error(platform::Cat("player data: \"", _KeyDataInGame::KEY_SAVE_DATA_LEVEL, "\" ", field, " in ",
                                        _saveFile.path().string(), " ", problem, "; it is set to ",
-                                       static_cast<std::int64_t>(fixed)));
+                                       static_cast<Shown>(fixed)));
     value = fixed;
 }
 
@@ -138,34 +153,46 @@ void _DataInGame::set_isTutorial(bool value) {
     SaveDataLevel();
 }
 void _DataInGame::set_numCurrentLevel(std::int32_t value) { set_numCurrentLevelAndAddCoin(value, 0); }
-void _DataInGame::set_numCoin(std::int32_t value) {
-    _dataLevel.numCoin = value;
+std::int32_t _DataInGame::Held(std::int32_t value, std::int64_t change, std::int32_t low, std::int32_t high) {
+    // Any change of more than the whole 32-bit range ends at the same bound.
+    constexpr std::int64_t kSpan = std::int64_t{1} << 32;
+    const std::int64_t sum = value + std::clamp(change, -kSpan, kSpan);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, low, high));
+}
+
+void _DataInGame::set_numCoin(std::int32_t value) { AddCoin(std::int64_t{value} - _dataLevel.numCoin); }
+void _DataInGame::AddCoin(std::int64_t change) {
+    _dataLevel.numCoin = Held(_dataLevel.numCoin, change, 0, INT32_MAX);
     SaveDataLevel();
 }
-void _DataInGame::set_numUndo(std::int32_t value) {
-    _dataLevel.numUndo = value;
+void _DataInGame::set_numUndo(std::int32_t value) { AddUndo(std::int64_t{value} - _dataLevel.numUndo); }
+void _DataInGame::AddUndo(std::int64_t change) {
+    _dataLevel.numUndo = Held(_dataLevel.numUndo, change, 0, INT32_MAX);
     SaveDataLevel();
 }
 void _DataInGame::set_numTextProcessingBox(std::int32_t value) {
-    _dataLevel.numTextProcessingBox = value;
-    SaveDataLevel();
+    set_processingBox(value, _dataLevel.numFloatProcessingBox);
 }
 void _DataInGame::set_numFloatProcessingBox(float value) {
     if (!std::isfinite(value)) {
         platform::Log::Error("player data: numFloatProcessingBox refused a value that is not a finite number");
         return;
     }
-    _dataLevel.numFloatProcessingBox = value;
-    SaveDataLevel();
+    set_processingBox(_dataLevel.numTextProcessingBox, value);
 }
 void _DataInGame::set_processingBox(std::int32_t numText, float numFloat) {
     if (!std::isfinite(numFloat)) {
         platform::Log::Error("player data: numFloatProcessingBox refused a value that is not a finite number");
         numFloat = _dataLevel.numFloatProcessingBox;
     }
-    _dataLevel.numTextProcessingBox = numText;
-    _dataLevel.numFloatProcessingBox = numFloat;
+    _dataLevel.numTextProcessingBox = Held(numText, 0, 0, kFullProcessingBox);
+    _dataLevel.numFloatProcessingBox = std::clamp(numFloat, 0.0f, 1.0f);
     SaveDataLevel();
+}
+void _DataInGame::AddProcessingBox(std::int64_t percent) {
+    const std::int32_t numText = Held(_dataLevel.numTextProcessingBox, percent, 0, kFullProcessingBox);
+    const auto grown = static_cast<float>(numText - _dataLevel.numTextProcessingBox);
+    set_processingBox(numText, _dataLevel.numFloatProcessingBox + grown / kFullProcessingBox);
 }
 void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded) {
     // Play past the last level the game can show stays on it, and coins stop at the largest
@@ -173,9 +200,7 @@ void _DataInGame::set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int3
     numLevel = std::min(numLevel, kLastLevel);
     _dataLevel.numCurrentLevel = numLevel;
     if (_dataLevel.numMaxLevelReach < numLevel) _dataLevel.numMaxLevelReach = numLevel;
-    const std::int64_t coins = std::int64_t{_dataLevel.numCoin} + numCoinAdded;
-    _dataLevel.numCoin = static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, INT32_MAX));
-    SaveDataLevel();
+    AddCoin(numCoinAdded);
 }
 void _DataInGame::set_levelTut(LevelTut value) {
     _dataLevel._levelTut = value;
@@ -210,23 +235,55 @@ const _ThemeInGame* _DataInGame::themeInGame() const {
     return theme;
 }
 
-bool _DataInGame::AddThemeBallUsed(std::int32_t index) {
-    _dataTheme.listThemeBallUsed.push_back(index);
-    SaveDataTheme();
-    const _ThemeInGame* theme = themeInGame();
-    return theme && theme->IsUserHasAllThemeBall();
+std::vector<std::int32_t>& _DataInGame::ThemesUsed(_TypeGift kind) {
+    switch (kind) {
+        case _TypeGift::Ball: return _dataTheme.listThemeBallUsed;
+        case _TypeGift::Tube: return _dataTheme.listThemeTubeUsed;
+        default: return _dataTheme.listThemeBackGroundUsed;
+    }
 }
-bool _DataInGame::AddThemeTubeUsed(std::int32_t index) {
-    _dataTheme.listThemeTubeUsed.push_back(index);
-    SaveDataTheme();
+
+bool _DataInGame::OwnsAllThemes(_TypeGift kind) const {
     const _ThemeInGame* theme = themeInGame();
-    return theme && theme->IsUserHasAllThemeTube();
+    if (!theme) return false;
+    switch (kind) {
+        case _TypeGift::Ball: return theme->IsUserHasAllThemeBall();
+        case _TypeGift::Tube: return theme->IsUserHasAllThemeTube();
+        default: return theme->IsUserHasAllThemeBackGround();
+    }
 }
-bool _DataInGame::AddThemeBackGroundUsed(std::int32_t index) {
-    _dataTheme.listThemeBackGroundUsed.push_back(index);
+
+bool _DataInGame::AddThemeUsed(_TypeGift kind, std::int32_t index) {
+    ThemesUsed(kind).push_back(index);
     SaveDataTheme();
-    const _ThemeInGame* theme = themeInGame();
-    return theme && theme->IsUserHasAllThemeBackGround();
+    return OwnsAllThemes(kind);
+}
+
+bool _DataInGame::AddThemeBallUsed(std::int32_t index) { return AddThemeUsed(_TypeGift::Ball, index); }
+bool _DataInGame::AddThemeTubeUsed(std::int32_t index) { return AddThemeUsed(_TypeGift::Tube, index); }
+bool _DataInGame::AddThemeBackGroundUsed(std::int32_t index) { return AddThemeUsed(_TypeGift::Theme, index); }
+
+bool _DataInGame::BuyTheme(_TypeGift kind, std::int32_t index, std::int32_t price) {
+    ThemesUsed(kind).push_back(index);
+    _dataLevel.numCoin = Held(_dataLevel.numCoin, -std::int64_t{price}, 0, INT32_MAX);
+    _saveFile.SetRecords(_KeyDataInGame::KEY_SAVE_DATA_THEME, _dataTheme, _KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel);
+    return OwnsAllThemes(kind);
+}
+
+std::int32_t _DataInGame::counter(std::string_view key) const {
+    const std::int32_t value = _saveFile.GetInt(key);
+    if (value >= 0) return value;
+    platform::Log::Error(platform::Cat("player data: counter \"", key, "\" in ", _saveFile.path().string(), " is ",
+                                       value, ", below 0; it is counted from 0"));
+    return 0;
+}
+
+void _DataInGame::set_counter(std::string_view key, std::int32_t value) { _saveFile.SetInt(key, std::max(value, 0)); }
+
+std::int32_t _DataInGame::AddCounter(std::string_view key, std::int64_t change) {
+    const std::int32_t value = Held(counter(key), change, 0, INT32_MAX);
+    _saveFile.SetInt(key, value);
+    return value;
 }
 
 void _DataInGame::ResetNumUndo() { set_numUndo(_dataInitGame.numMaxUndo); }

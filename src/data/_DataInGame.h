@@ -8,6 +8,7 @@
 #include "data/_DataLevel.h"
 #include "data/_DataPopupSettings.h"
 #include "data/_DataTheme.h"
+#include "data/_TypeGift.h"
 #include "platform/di/Deps.h"
 #include "platform/engine/Handle.h"
 
@@ -29,6 +30,8 @@ public:
     // The highest level number a saved record may hold: the caption shows the number plus one,
     // which must still be a 32-bit number.
     static constexpr std::int32_t kLastLevel = 2147483646;
+    // The gift bar's whole percent when full; its fill is then 1.
+    static constexpr std::int32_t kFullProcessingBox = 100;
 
     using Dependencies = platform::Deps<const _DataInitGame&>;
 
@@ -60,10 +63,16 @@ public:
     // Also raises numMaxLevelReach to the new level when it is higher.
     void set_numCurrentLevel(std::int32_t value);
     std::int32_t numMaxLevelReach() const { return _dataLevel.numMaxLevelReach; }
+    // Saved numbers change only through the setters and the Add operations, which hold every
+    // value to its range, so that no sum wraps round: coins and undos to 0 .. INT32_MAX, the
+    // gift bar to 0 .. kFullProcessingBox percent and a fill of 0 .. 1.
     std::int32_t numCoin() const { return _dataLevel.numCoin; }
     void set_numCoin(std::int32_t value);
+    // A negative change spends coins.
+    void AddCoin(std::int64_t change);
     std::int32_t numUndo() const { return _dataLevel.numUndo; }
     void set_numUndo(std::int32_t value);
+    void AddUndo(std::int64_t change);
     std::int32_t numTextProcessingBox() const { return _dataLevel.numTextProcessingBox; }
     void set_numTextProcessingBox(std::int32_t value);
     float numFloatProcessingBox() const { return _dataLevel.numFloatProcessingBox; }
@@ -71,6 +80,8 @@ public:
     void set_numFloatProcessingBox(float value);
     // Both values of the gift bar in one save.
     void set_processingBox(std::int32_t numText, float numFloat);
+    // Grows the bar by percent points and its fill by percent / 100, in one save.
+    void AddProcessingBox(std::int64_t percent);
     // A won level in one save: the new level (raising numMaxLevelReach like set_numCurrentLevel)
     // with its coins, so a game ended at any moment keeps both or neither.
     void set_numCurrentLevelAndAddCoin(std::int32_t numLevel, std::int32_t numCoinAdded);
@@ -99,6 +110,17 @@ public:
     bool AddThemeTubeUsed(std::int32_t index);
     bool AddThemeBackGroundUsed(std::int32_t index);
 
+    // A theme bought for price coins: owned and paid for in one save, so a game ended at any
+    // moment keeps both or neither. Tells whether every theme of that kind is now owned.
+    bool BuyTheme(_TypeGift kind, std::int32_t index, std::int32_t price);
+
+    // Counters kept in the save file beside the records (the analytics counters), under their
+    // own keys: never below 0, and a counter at INT32_MAX stays there.
+    std::int32_t counter(std::string_view key) const;
+    void set_counter(std::string_view key, std::int32_t value);
+    // Returns the new value.
+    std::int32_t AddCounter(std::string_view key, std::int64_t change);
+
     void ResetNumUndo();
     void SaveDataTheme();
 
@@ -107,9 +129,12 @@ private:
     void LoadDataLevel();
     void LoadDataPopupSettings();
     // Brings a loaded progress record into the range the game can use, each change logged:
-    // level numbers to 0 .. kLastLevel, negative coins and undos to 0, an unknown tutorial
-    // stage to its first-run value.
+    // level numbers to 0 .. kLastLevel, negative coins and undos to 0, the gift bar to its
+    // range (a bar past full stays full, so its gift is still given), an unknown tutorial stage
+    // to its first-run value.
     void RepairDataLevel();
+    template <class T>
+    void RepairRange(const char* field, T& value, T low, T high);
     void RepairLevelNumber(const char* field, std::int32_t& value, const nlohmann::ordered_json* stored);
     template <class T>
     void RepairField(const char* field, T& value, T fixed, const char* problem);
@@ -120,6 +145,12 @@ private:
     _DataTheme StoredDataTheme() const;
     void SaveDataLevel();
     void SaveDataPopupSettings();
+    // The owned list of a kind of theme, and whether every theme of that kind is owned.
+    std::vector<std::int32_t>& ThemesUsed(_TypeGift kind);
+    bool OwnsAllThemes(_TypeGift kind) const;
+    bool AddThemeUsed(_TypeGift kind, std::int32_t index);
+    // value + change, stopped at low or high.
+    static std::int32_t Held(std::int32_t value, std::int64_t change, std::int32_t low, std::int32_t high);
     const _ThemeInGame* themeInGame() const;
 
     _DataTheme _dataTheme;

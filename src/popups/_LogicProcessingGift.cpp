@@ -26,7 +26,7 @@ _LogicProcessingGift::_LogicProcessingGift(_DataInGame& dataInGame, const _DataP
                                            _SoundInGame& soundInGame)
     : _dataInGame(dataInGame),
       _data(data),
-      _maxPlusProcessGift(data.maxPlusProcessGift + 1),
+      _maxPlusProcessGift(static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{data.maxPlusProcessGift} + 1, INT32_MAX))),
       _textNumProcess(textNumProcess),
       _imageBoxProcess(imageBoxProcess),
       _textAwesome(textAwesome),
@@ -43,19 +43,19 @@ _LogicProcessingGift::_LogicProcessingGift(_DataInGame& dataInGame, const _DataP
 
 platform::Task<bool> _LogicProcessingGift::IsReceiveGift() {
     const std::int32_t start = _numProcessingGift;
-    std::int32_t increment = platform::Random::Range(_data.minPlusProcessGift, _maxPlusProcessGift);
+    std::int64_t increment = platform::Random::Range(_data.minPlusProcessGift, _maxPlusProcessGift);
     if (start + increment >= _data.numMaxProcessing) {
         SetActive(_textAwesome.get(), true);
         SetActive(_parentTextLevel.get(), false);
-        increment = _data.numMaxProcessing - start;
+        increment = std::int64_t{_data.numMaxProcessing} - start;
     }
     // Stored first: the count-up below only shows the way there.
-    const std::int32_t end = start + increment;
-    const float endFill = _numFloatImageProcessing + static_cast<float>(increment) / kFillScale;
-    _dataInGame.set_processingBox(end, endFill);
+    _dataInGame.AddProcessingBox(increment);
+    const std::int32_t end = _dataInGame.numTextProcessingBox();
+    const float endFill = _dataInGame.numFloatProcessingBox();
 
     const std::int32_t steps = std::max(_data.numStepPlusCoin, 1);
-    const std::int32_t step = increment / steps;
+    const std::int64_t step = (std::int64_t{end} - start) / steps;
     if (step > 0) {
         for (std::int32_t k = 1; k <= steps; ++k) {
             const std::int64_t value = std::int64_t{start} + std::int64_t{step} * k;

@@ -299,7 +299,7 @@ void _PopupCompleteLevel::GrantGift() {
         case _TypeGift::Theme: _randomReceiveGift->_giftTheme.Grant(_valueGift); break;
         case _TypeGift::Tube: _randomReceiveGift->_giftTube.Grant(_valueGift); break;
         default:
-            _dataInGame->set_numCoin(_dataInGame->numCoin() + _valueGift);
+            _dataInGame->AddCoin(_valueGift);
             _firebaseLogEvent->LogEventEconomyEarn(_FirebaseLogEvent::PosEarnCoin::Gift, _valueGift);
             break;
     }

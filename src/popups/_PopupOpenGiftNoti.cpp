@@ -150,9 +150,7 @@ void _PopupOpenGiftNoti::GiveCoins(std::int32_t amount, bool showPlus) {
             SetShown(&_views.textCoinPlus->gameObject(), true);
         }
     }
-    // Coins stop at the largest amount the record can hold rather than wrap round.
-    const std::int64_t sum = static_cast<std::int64_t>(_dataInGame->numCoin()) + amount;
-    _dataInGame->set_numCoin(static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+    _dataInGame->AddCoin(amount);
 }
 
 void _PopupOpenGiftNoti::OnClickBtnUse() {

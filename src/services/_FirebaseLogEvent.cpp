@@ -75,10 +75,11 @@ const char* NameOf(_FirebaseLogEvent::PosEarnCoin pos) {
     return "Unknown";
 }
 
-void SetIntIfAbsent(const char* key, int value) {
-    if (!Store().KeyExists(key)) Store().SetInt(key, value);
-}
 }  // namespace
+
+void _FirebaseLogEvent::SetIntIfAbsent(const char* key, int value) {
+    if (!Store().KeyExists(key)) _dataInGame.set_counter(key, value);
+}
 
 _FirebaseLogEvent::_FirebaseLogEvent(_DataInGame& dataInGame) : _dataInGame(dataInGame), _numMaxCampaignEvent(50) {
     InitData();
@@ -96,10 +97,11 @@ void _FirebaseLogEvent::InitData() {
     SetIntIfAbsent(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE, 0);
 }
 
-std::int32_t _FirebaseLogEvent::numPlayTimeALevel() const { return Store().GetInt(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL); }
+std::int32_t _FirebaseLogEvent::numPlayTimeALevel() const { return _dataInGame.counter(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL); }
 void _FirebaseLogEvent::set_numPlayTimeALevel(std::int32_t value) {
-    Store().SetInt(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL, value);
+    _dataInGame.set_counter(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL, value);
 }
+void _FirebaseLogEvent::AddPlayTimeALevel() { IncrementCounter(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL); }
 
 std::int32_t _FirebaseLogEvent::numCurrentLevel() const { return _dataInGame.numCurrentLevel(); }
 
@@ -108,11 +110,7 @@ void _FirebaseLogEvent::Send(const std::string& name, const std::vector<Paramete
 }
 
 std::int32_t _FirebaseLogEvent::IncrementCounter(const char* key) const {
-    std::int32_t value = Store().GetInt(key);
-    // A counter edited up to the largest value stays there instead of overflowing.
-    if (value < std::numeric_limits<std::int32_t>::max()) ++value;
-    Store().SetInt(key, value);
-    return value;
+    return _dataInGame.AddCounter(key, 1);
 }
 
 bool _FirebaseLogEvent::SendMilestone(const char* pattern, std::int32_t n) const {
@@ -139,16 +137,16 @@ void _FirebaseLogEvent::LogEventLevelPlayTime() {
 
 void _FirebaseLogEvent::LogEventRateShow(PosShowRate pos) {
     IncrementCounter(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE);
-    Send("rate_show", {Parameter::Integer("rate_impression", Store().GetInt(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE)),
+    Send("rate_show", {Parameter::Integer("rate_impression", _dataInGame.counter(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE)),
                        Parameter::Text("rate_position", NameOf(pos))});
 }
 
 void _FirebaseLogEvent::LogEventRateNotNow() {
-    Send("rate_notNow", {Parameter::Integer("rate_impression", Store().GetInt(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE))});
+    Send("rate_notNow", {Parameter::Integer("rate_impression", _dataInGame.counter(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE))});
 }
 
 void _FirebaseLogEvent::LogEventRateSubmit(int numStar) {
-    Send("rate_submit", {Parameter::Integer("rate_impression", Store().GetInt(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE)),
+    Send("rate_submit", {Parameter::Integer("rate_impression", _dataInGame.counter(Keys::KEY_SAVE_NUMBER_SHOW_POPUP_RATE)),
                          Parameter::Text("rate_star", std::to_string(numStar))});
 }
 

@@ -44,9 +44,10 @@ public:
     _FirebaseLogEvent(const _FirebaseLogEvent&) = delete;
     _FirebaseLogEvent& operator=(const _FirebaseLogEvent&) = delete;
 
-    // Starts of the current level since its last "level_play_time"; callers add 1 per start.
+    // Starts of the current level since its last "level_play_time"; one is added per start.
     std::int32_t numPlayTimeALevel() const;
     void set_numPlayTimeALevel(std::int32_t value);
+    void AddPlayTimeALevel();
     // Where the next interstitial would show; reported by "ad_inter_load".
     PosShowInter posShowInter() const { return _posShowInter; }
     void set_posShowInter(PosShowInter value) { _posShowInter = value; }
@@ -93,6 +94,7 @@ private:
     bool SendMilestone(const char* pattern, std::int32_t n) const;
     // Adds 1 to a stored counter and returns the new value.
     std::int32_t IncrementCounter(const char* key) const;
+    void SetIntIfAbsent(const char* key, int value);
     std::int32_t numCurrentLevel() const;
     static std::string NameScreenView(_TypePopup type);
 

@@ -110,6 +110,61 @@ TEST_F(DataInGameTest, LevelAndCoinsStayInTheRangeTheGameCanUse) {
     EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numCurrentLevel, _DataInGame::kLastLevel);
 }
 
+// Every change of a saved number stops at the end of its range: a coin or undo sum never wraps
+// round to a negative number (which the next start would repair to 0), the gift bar stays
+// within 0 .. 100 percent and a fill of 0 .. 1.
+TEST_F(DataInGameTest, EveryChangeOfASavedNumberStopsAtTheEndOfItsRange) {
+    struct Case {
+        const char* name;
+        std::function<void(_DataInGame&)> change;
+        std::function<std::int64_t(const _DataLevel&)> number;
+        std::int64_t expected;
+    };
+    const auto coins = [](const _DataLevel& l) { return std::int64_t{l.numCoin}; };
+    const auto undos = [](const _DataLevel& l) { return std::int64_t{l.numUndo}; };
+    const auto bar = [](const _DataLevel& l) { return std::int64_t{l.numTextProcessingBox}; };
+    const auto fill = [](const _DataLevel& l) { return std::int64_t(l.numFloatProcessingBox * 100); };
+    const std::vector<Case> cases = {
+        {"coins added at the top", [](auto& d) { d.set_numCoin(INT32_MAX - 5), d.AddCoin(50); }, coins, INT32_MAX},
+        {"coins spent past 0", [](auto& d) { d.set_numCoin(30), d.AddCoin(-50); }, coins, 0},
+        {"coins set below 0", [](auto& d) { d.set_numCoin(-3); }, coins, 0},
+        {"undos added at the top", [](auto& d) { d.set_numUndo(INT32_MAX), d.AddUndo(1); }, undos, INT32_MAX},
+        {"undo spent at 0", [](auto& d) { d.set_numUndo(0), d.AddUndo(-1); }, undos, 0},
+        {"bar grown past full", [](auto& d) { d.set_processingBox(90, 0.9f), d.AddProcessingBox(INT32_MAX); }, bar, 100},
+        {"bar fill grown past full", [](auto& d) { d.set_processingBox(90, 0.9f), d.AddProcessingBox(INT32_MAX); }, fill, 100},
+        {"bar grown", [](auto& d) { d.set_processingBox(10, 0.1f), d.AddProcessingBox(25); }, bar, 35},
+        {"bar fill grown", [](auto& d) { d.set_processingBox(10, 0.1f), d.AddProcessingBox(25); }, fill, 35},
+        {"bar set past full", [](auto& d) { d.set_numTextProcessingBox(400); }, bar, 100},
+        {"bar fill set below empty", [](auto& d) { d.set_numFloatProcessingBox(-2); }, fill, 0},
+    };
+    for (const Case& c : cases) {
+        _DataInGame data(initGame);
+        c.change(data);
+        EXPECT_EQ(c.number(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL)), c.expected) << c.name;
+    }
+}
+
+// A purchase takes the theme and its price in one write of the save file.
+TEST_F(DataInGameTest, BoughtThemeAndItsPriceAreOneSave) {
+    _DataInGame data(initGame);
+    data.set_numCoin(500);
+    std::filesystem::remove(platform::AtomicFile::BackupPath(savePath()));
+    data.BuyTheme(_TypeGift::Tube, 4, 120);
+    EXPECT_EQ(data.numCoin(), 380);
+    EXPECT_THAT(data.dataTheme().listThemeTubeUsed, ElementsAre(0, 4));
+    // The backup holds the file as it was before the one write: neither the theme nor the price.
+    platform::SaveFile backup(folder.path());
+    backup.Open(platform::AtomicFile::BackupPath(savePath()));
+    _DataLevel level;
+    _DataTheme theme;
+    ASSERT_TRUE(backup.GetRecord(Keys::KEY_SAVE_DATA_LEVEL, level));
+    ASSERT_TRUE(backup.GetRecord(Keys::KEY_SAVE_DATA_THEME, theme));
+    EXPECT_EQ(level.numCoin, 500);
+    EXPECT_THAT(theme.listThemeTubeUsed, ElementsAre(0));
+    EXPECT_EQ(OnDisk<_DataLevel>(Keys::KEY_SAVE_DATA_LEVEL).numCoin, 380);
+    EXPECT_THAT(OnDisk<_DataTheme>(Keys::KEY_SAVE_DATA_THEME).listThemeTubeUsed, ElementsAre(0, 4));
+}
+
 struct SetterCase {
     const char* name;
     std::function<void(_DataInGame&)> set;
@@ -284,6 +339,91 @@ TEST_F(DataInGameTest, StoredNumbersAreBroughtIntoTheRangeTheGameCanUse) {
         EXPECT_EQ(data.numUndo(), c.undos);
         EXPECT_TRUE(platform::Log::RecordedContains(c.logged));
         platform::Log::StopRecording();
+    }
+}
+
+// A stored bar past full is held at full, so the gift it has earned is still given.
+TEST_F(DataInGameTest, StoredGiftBarIsHeldToItsRange) {
+    struct Case {
+        nlohmann::ordered_json text, fill;
+        std::int32_t heldText;
+        float heldFill;
+    };
+    for (const Case& c : {Case{250, 3.5, 100, 1.0f}, Case{-7, -0.5, 0, 0.0f}, Case{INT32_MAX, 1.0, 100, 1.0f}}) {
+        nlohmann::ordered_json level = platform::JsonWriter::ToJson(StoredProgress(8, 8));
+        level["numTextProcessingBox"] = c.text;
+        level["numFloatProcessingBox"] = c.fill;
+        platform::SaveFile(folder.path()).SetJson(Keys::KEY_SAVE_DATA_LEVEL, level);
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+
+        _DataInGame data(initGame);
+
+        EXPECT_EQ(data.numTextProcessingBox(), c.heldText) << c.text;
+        EXPECT_EQ(data.numFloatProcessingBox(), c.heldFill) << c.fill;
+        EXPECT_TRUE(platform::Log::RecordedContains("numTextProcessingBox")) << c.text;
+        platform::Log::StopRecording();
+    }
+}
+
+// A record the player data cannot take whole keeps every member that reads, and the file as it
+// was is kept aside before the repair is written over it and over the backup.
+TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside) {
+    nlohmann::ordered_json progress = platform::JsonWriter::ToJson(StoredProgress(57, 57));
+    progress["numCoin"] = 1234;
+    nlohmann::ordered_json theme = platform::JsonWriter::ToJson(_DataTheme{});
+    theme["indexThemeBall"] = 3;
+    theme["listThemeBallUsed"] = {0, 3, "x", 5};
+    nlohmann::ordered_json badCoins = progress;
+    badCoins["numCoin"] = "lots";
+    const auto entry = [](const char* type, const nlohmann::ordered_json& value) {
+        return nlohmann::ordered_json{{"type", type}, {"value", value}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json level, theme;
+        std::int32_t numLevel, coins;
+        std::vector<std::int32_t> ballsOwned;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"progress under a wrong type tag", entry("int", progress), entry("json", _DataTheme{}.listThemeBallUsed), 57,
+         1234, _DataTheme{}.listThemeBallUsed, "holds int, not json"},
+        {"themes under a wrong type tag", entry("json", progress), entry("text", theme), 57, 1234, {0, 3, 5},
+         "holds text, not json"},
+        {"progress refused as a whole", entry("json", "lots"), entry("json", theme), 0, 0, {0, 3, 5},
+         "listThemeBallUsed[2]"},
+        {"progress with a member of the wrong type", entry("json", badCoins), entry("json", theme), 57, 0, {0, 3, 5},
+         "member numCoin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        const std::string original = nlohmann::ordered_json{{Keys::KEY_SAVE_DATA_LEVEL, c.level},
+                                                            {Keys::KEY_SAVE_DATA_THEME, c.theme}}.dump();
+        TempFolder::WriteText(savePath(), original);
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+        {
+            _DataInGame data(initGame);
+            EXPECT_EQ(data.numCurrentLevel(), c.numLevel);
+            EXPECT_EQ(data.numCoin(), c.coins);
+            EXPECT_EQ(data.dataTheme().listThemeBallUsed, c.ballsOwned);
+        }
+        EXPECT_TRUE(platform::Log::RecordedContains(c.logged));
+        EXPECT_TRUE(platform::Log::RecordedContains("a copy is kept as"));
+        platform::Log::StopRecording();
+        EXPECT_EQ(TempFolder::ReadText(platform::AtomicFile::CorruptPath(savePath(), 1)), original);
+
+        ReloadFromDisk();
+        platform::Log::StartRecording();
+        _DataInGame next(initGame);
+        EXPECT_EQ(next.numCurrentLevel(), c.numLevel);
+        EXPECT_EQ(next.numCoin(), c.coins);
+        EXPECT_EQ(next.dataTheme().listThemeBallUsed, c.ballsOwned);
+        EXPECT_TRUE(platform::Log::StopRecording().empty()) << "the repair was stored at the first start";
+        EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::CorruptPath(savePath(), 2)));
     }
 }
 

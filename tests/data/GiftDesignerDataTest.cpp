@@ -25,17 +25,23 @@ TEST(GiftDesignerDataTest, DivisorsAndRangesThatCannotWorkAreLoggedAndMadeSafe) 
     struct Case {
         std::string coinJson, popupJson;
         _DataConfigRandomGiftCoinReceived coin;
-        int popupSteps, popupMin, popupMax;
+        int popupSteps, popupMin, popupMax, popupCap;
     };
     const Case cases[] = {
         {R"({"minNumCoinReceived": 10, "maxNumCooinReceived": 10, "numStepPlusCoin": 0})",
          R"({"minPlusProcessGift": 20, "maxPlusProcessGift": 10, "numPlusCoinComplete": 25, "numStepPlusCoin": 0,
              "numMaxProcessing": 100})",
-         {10, 11, 1}, 1, 20, 20},
+         {10, 11, 1}, 1, 20, 20, 100},
         {R"({"minNumCoinReceived": -5, "maxNumCooinReceived": -9, "numStepPlusCoin": -2})",
          R"({"minPlusProcessGift": -1, "maxPlusProcessGift": 5, "numPlusCoinComplete": 25, "numStepPlusCoin": -3,
              "numMaxProcessing": 100})",
-         {0, 1, 1}, 1, 0, 5},
+         {0, 1, 1}, 1, 0, 5, 100},
+        // Near the top of the range: the checks themselves must not overflow, and the bar's
+        // increments and cap stay within its 100 percent.
+        {R"({"minNumCoinReceived": 2147483647, "maxNumCooinReceived": 2147483647, "numStepPlusCoin": 0})",
+         R"({"minPlusProcessGift": 2147483647, "maxPlusProcessGift": 2147483647, "numPlusCoinComplete": 2147483647,
+             "numStepPlusCoin": 0, "numMaxProcessing": 2147483647})",
+         {2147483646, 2147483647, 1}, 1, 100, 100, 100},
     };
     TempDataFolder folder;
     for (const Case& c : cases) {
@@ -53,6 +59,7 @@ TEST(GiftDesignerDataTest, DivisorsAndRangesThatCannotWorkAreLoggedAndMadeSafe) 
         EXPECT_EQ(popup.numStepPlusCoin, c.popupSteps);
         EXPECT_EQ(popup.minPlusProcessGift, c.popupMin);
         EXPECT_EQ(popup.maxPlusProcessGift, c.popupMax);
+        EXPECT_EQ(popup.numMaxProcessing, c.popupCap);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "board/_Tutorial.h"
 #include "data/_DataInGame.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/LocalAnalytics.h"
@@ -231,11 +232,28 @@ TEST_F(FirebaseLogEventTest, FirstRunStoresItsValuesAndASecondStartChangesNone) 
 
 TEST_F(FirebaseLogEventTest, PlayCountIsSentWithTheLevelThenStartsAgain) {
     _FirebaseLogEvent log(dataInGame);
-    for (int start = 0; start < 3; ++start) log.set_numPlayTimeALevel(log.numPlayTimeALevel() + 1);
+    for (int start = 0; start < 3; ++start) log.AddPlayTimeALevel();
     log.LogEventLevelPlayTime();
     EXPECT_EQ(std::get<int64_t>(events().back().Find("level_number")->value), 3);
     folder.ReloadSaveFile();
     EXPECT_EQ(log.numPlayTimeALevel(), 0);
+}
+
+// Counters edited in the save file: one at the top of its range stays there at the next
+// start of a level, one below 0 is counted from 0, with a log line.
+TEST_F(FirebaseLogEventTest, PlayCountStaysInTheRangeOfAStoredNumber) {
+    _FirebaseLogEvent log(dataInGame);
+    const std::pair<int, int> cases[] = {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, {-5, 1}};
+    for (auto [stored, next] : cases) {
+        store().SetInt(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL, stored);
+        platform::Log::StartRecording();
+        log.AddPlayTimeALevel();
+        const bool logged = platform::Log::RecordedContains(Keys::KEY_SAVE_NUMBER_PLAY_TIME_LEVEL);
+        platform::Log::StopRecording();
+        folder.ReloadSaveFile();
+        EXPECT_EQ(log.numPlayTimeALevel(), next) << stored;
+        EXPECT_EQ(logged, stored < 0) << stored;
+    }
 }
 
 TEST_F(FirebaseLogEventTest, FirstOpenIsSentOncePerInstallation) {

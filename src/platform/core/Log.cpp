@@ -35,8 +35,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (!s.enabled && level != LogLevel::Error) return;
     std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
     if (s.recording) s.recorded.push_back(line);
-    if (s.echo) std::cerr << line << '\n';
-    if (s.file.isOpen()) s.file.Write(line + "\n");
+    // Each line goes out with its end in one write: other processes share standard error, and
+    // a line written apart from its end could run into theirs.
+    line += '\n';
+    if (s.echo) std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+    if (s.file.isOpen()) s.file.Write(line);
 }
 
 void Log::SetEnabled(bool enabled) {

@@ -157,15 +157,13 @@ std::optional<std::string> AtomicFile::ReadWhole(const fs::path& path, std::size
     return RegularFile::Read(path, maxBytes).text;
 }
 
-std::optional<std::string> AtomicFile::Load(const fs::path& path,
-                                            const std::function<Verdict(const std::string&)>& judge,
-                                            std::size_t maxBytes) {
+std::optional<std::string> AtomicFile::Load(const fs::path& path, const Judge& judge, std::size_t maxBytes) {
     RemoveStaleTemporaries(path);
     for (const fs::path& candidate : {path, BackupPath(path)}) {
         RegularFile::Result file = RegularFile::Read(candidate, maxBytes);
         if (file.status == RegularFile::Status::Missing) continue;
         if (!file.text) Log::Error(Cat("file: ", candidate.string(), " ", file.problem));
-        const Verdict verdict = file.text ? judge(*file.text) : Verdict::Refuse;
+        const Verdict verdict = file.text ? judge(*file.text, candidate) : Verdict::Refuse;
         if (verdict == Verdict::Refuse) MoveAside(candidate, "cannot be read");
         if (verdict == Verdict::TakeAndSetAside) MoveAside(candidate, "is read in part");
         if (verdict == Verdict::Refuse) continue;
@@ -177,7 +175,9 @@ std::optional<std::string> AtomicFile::Load(const fs::path& path,
 
 std::optional<std::string> AtomicFile::Load(const fs::path& path,
                                             const std::function<bool(const std::string&)>& accept) {
-    return Load(path, [&accept](const std::string& content) { return accept(content) ? Verdict::Take : Verdict::Refuse; });
+    return Load(path, [&accept](const std::string& content, const fs::path&) {
+        return accept(content) ? Verdict::Take : Verdict::Refuse;
+    });
 }
 
 void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
@@ -194,16 +194,29 @@ void AtomicFile::RemoveStaleTemporaries(const fs::path& path) {
     }
 }
 
-void AtomicFile::MoveAside(const fs::path& path, std::string_view what) {
+fs::path AtomicFile::FreeCorruptPath(const fs::path& path) {
     std::error_code error;
     int number = 1;
     while (fs::exists(CorruptPath(path, number), error)) ++number;
-    const fs::path aside = CorruptPath(path, number);
-    fs::rename(path, aside, error);
-    if (error)
-        Log::Error(Cat("file: ", path.string(), " ", what, " and could not be moved aside: ", error.message()));
+    return CorruptPath(path, number);
+}
+
+void AtomicFile::CopyAside(const fs::path& path, std::string_view what) { SetAside(path, what, true); }
+
+void AtomicFile::MoveAside(const fs::path& path, std::string_view what) { SetAside(path, what, false); }
+
+void AtomicFile::SetAside(const fs::path& path, std::string_view what, bool copy) {
+    const fs::path aside = FreeCorruptPath(path);
+    std::error_code error;
+    if (copy)
+        fs::copy_file(path, aside, error);
     else
-        Log::Error(Cat("file: ", path.string(), " ", what, "; kept as ", aside.string()));
+        fs::rename(path, aside, error);
+    if (error)
+        Log::Error(Cat("file: ", path.string(), " ", what, " and could not be ", copy ? "copied" : "moved",
+                       " aside: ", error.message()));
+    else
+        Log::Error(Cat("file: ", path.string(), " ", what, copy ? "; a copy is kept as " : "; kept as ", aside.string()));
 }
 
 }  // namespace platform

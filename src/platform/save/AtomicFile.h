@@ -47,9 +47,10 @@ public:
     static std::vector<Step> WriteSteps(const std::filesystem::path& path, std::string content,
                                         Backup backup);
 
-    // The content of the file or, failing that, of its backup, as long as judge() takes it.
-    static std::optional<std::string> Load(const std::filesystem::path& path,
-                                           const std::function<Verdict(const std::string&)>& judge,
+    // The content of the file or, failing that, of its backup, as long as judge() takes it;
+    // judge() is told which of the two it reads.
+    using Judge = std::function<Verdict(const std::string& content, const std::filesystem::path& candidate)>;
+    static std::optional<std::string> Load(const std::filesystem::path& path, const Judge& judge,
                                            std::size_t maxBytes = RegularFile::kDefaultMaxBytes);
     static std::optional<std::string> Load(const std::filesystem::path& path,
                                            const std::function<bool(const std::string&)>& accept);
@@ -63,12 +64,18 @@ public:
     static std::filesystem::path UniqueTempPattern(const std::filesystem::path& path);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
     static std::filesystem::path CorruptPath(const std::filesystem::path& path, int number);
+    // Copies the file to the next free CorruptPath, for the player, before a reader that took
+    // it only in part writes over it; logged with the copy's name.
+    static void CopyAside(const std::filesystem::path& path, std::string_view what);
 
 private:
     static FileWriter OpenTemporary(const std::filesystem::path& path);
     static bool BackupBlocked(const std::filesystem::path& path);
     static void RemoveStaleTemporaries(const std::filesystem::path& path);
     static void MoveAside(const std::filesystem::path& path, std::string_view what);
+    // Moves or copies the file to the next free CorruptPath, logged with the new name.
+    static void SetAside(const std::filesystem::path& path, std::string_view what, bool copy);
+    static std::filesystem::path FreeCorruptPath(const std::filesystem::path& path);
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +37,16 @@ public:
 
     // The deepest nesting of arrays and objects in text, stopping early once past limit.
     static int Depth(std::string_view text, int limit);
+
+    // One member of a JSON object as written: the key with its quotes, and the value.
+    struct Member {
+        std::string_view key;
+        std::string_view value;
+    };
+    // The members of text when it is one object whose quotes and brackets pair up, whatever its
+    // members hold; nothing for a text cut short or one that is not an object. A reader can then
+    // parse each member on its own, so that one bad member costs only itself.
+    static std::optional<std::vector<Member>> ObjectMembers(std::string_view text);
 };
 
 }  // namespace platform

@@ -26,8 +26,11 @@ bool JsonReader::WrongType(const std::string& member, std::string_view expected)
         if (!state_.error) state_.error = Error{Error::Kind::WrongType, member, {}};
         return false;
     }
+    ++state_.unusable;
     const std::string where = member.empty() ? std::string("the record") : "member " + member;
-    Log::Error(Cat(state_.context, ": ", where, " is not ", expected, "; keeping its first-run value"));
+    const bool listElement = !member.empty() && member.back() == ']';
+    Log::Error(Cat(state_.context, ": ", where, " is not ", expected,
+                   listElement ? "; the list keeps its other elements" : "; keeping its first-run value"));
     return false;
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 
 // Reads plain records (see JsonWriter for the Fields convention) from JSON.
 // Lenient, for saved records: a missing member keeps the value the record already holds
-// (its first-run value); a member of the wrong type keeps it too, with a log line.
+// (its first-run value); a member of the wrong type keeps it too, with a log line; a list keeps
+// the elements that read, each one that does not is logged.
 // Strict, for level packs: every member must be present with the right type; the first
 // failure is kept as a typed error naming the member, and the record is left untouched.
 class JsonReader {
@@ -30,12 +31,16 @@ public:
         std::string Message() const;
     };
 
-    // Reads into record; false when json is not an object (nothing read).
+    // Reads into record; false when json is not an object (nothing read). unusable, when
+    // given, counts the members and list elements that were present but could not be read.
     template <class Record>
-    static bool ReadLenient(const nlohmann::ordered_json& json, Record& record, std::string context) {
+    static bool ReadLenient(const nlohmann::ordered_json& json, Record& record, std::string context,
+                            int* unusable = nullptr) {
         State state{Mode::Lenient, std::move(context), std::nullopt};
         JsonReader reader(state, "");
-        return reader.Read(json, "", record);
+        const bool read = reader.Read(json, "", record);
+        if (unusable) *unusable = state.unusable;
+        return read;
     }
 
     template <class Record>
@@ -86,6 +91,7 @@ private:
         Mode mode;
         std::string context;
         std::optional<Error> error;
+        int unusable = 0;
     };
 
     template <class T>
@@ -127,13 +133,19 @@ private:
         return true;
     }
 
-    // All or nothing: a list with one unusable element keeps its old value.
+    // Strict: all or nothing. Lenient: the elements that read, in their order.
     template <class Item>
     bool ReadVector(const nlohmann::ordered_json& json, const std::string& member, std::vector<Item>& value) {
         if (!json.is_array()) return WrongType(member, "a list");
-        std::vector<Item> items(json.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (!Read(json[i], member + "[" + std::to_string(i) + "]", items[i])) return false;
+        std::vector<Item> items;
+        items.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            Item item{};
+            if (Read(json[i], member + "[" + std::to_string(i) + "]", item))
+                items.push_back(std::move(item));
+            else if (state_.mode == Mode::Strict)
+                return false;
+        }
         value = std::move(items);
         return true;
     }

@@ -31,8 +31,8 @@ void KeyValueFile::Open(std::filesystem::path path) {
     bool readInPart = false;
     AtomicFile::Load(
         path_,
-        [this, &readInPart](const std::string& content) {
-            const AtomicFile::Verdict verdict = Judge(content);
+        [this, &readInPart](const std::string& content, const std::filesystem::path& candidate) {
+            const AtomicFile::Verdict verdict = Judge(content, candidate);
             readInPart = verdict == AtomicFile::Verdict::TakeAndSetAside;
             return verdict;
         },
@@ -40,25 +40,36 @@ void KeyValueFile::Open(std::filesystem::path path) {
     // The original is now kept aside: the readable entries become the file at once, so that
     // the next start does not fall back to the older backup.
     if (readInPart) Save();
+    originalKeptAside_ = readInPart;
 }
 
-AtomicFile::Verdict KeyValueFile::Judge(const std::string& content) {
-    BoundedJson::Result parsed = BoundedJson::Parse(content);
-    // A text that is not valid UTF-8 spoils only the entry that holds it.
-    std::optional<std::string> repaired;
-    if (!parsed.json && (repaired = WithoutInvalidUtf8(content))) parsed = BoundedJson::Parse(*repaired);
-    if (!parsed.json || !parsed.json->is_object()) {
-        Log::Error(Cat("save: ", path_.string(), " ", parsed.json ? "is not one JSON object" : parsed.problem));
-        return AtomicFile::Verdict::Refuse;
+void KeyValueFile::KeepOriginalAside(std::string_view why) const {
+    if (originalKeptAside_) return;
+    originalKeptAside_ = true;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path_, error)) AtomicFile::CopyAside(path_, why);
+}
+
+AtomicFile::Verdict KeyValueFile::Judge(const std::string& content, const std::filesystem::path& file) {
+    std::vector<ReadEntry> read = ReadEntries(content);
+    if (read.empty()) {
+        // Either nothing pairs up as an object, or one value that is not an object.
+        const BoundedJson::Result parsed = BoundedJson::Parse(content);
+        if (!parsed.json || !parsed.json->is_object()) {
+            Log::Error(Cat("save: ", file.string(), " ", parsed.json ? "is not one JSON object" : parsed.problem));
+            return AtomicFile::Verdict::Refuse;
+        }
     }
     nlohmann::ordered_json entries = nlohmann::ordered_json::object();
     std::size_t badEntries = 0;
-    for (auto& [key, entry] : parsed.json->items()) {
-        if (const char* problem = EntryProblem(key, entry, repaired.has_value())) {
+    for (ReadEntry& entry : read) {
+        if (entry.problem.empty() && !IsOurEntry(entry.value)) entry.problem = "is not a typed entry";
+        if (!entry.problem.empty()) {
             ++badEntries;
-            Log::Error(Cat("save: entry \"", key, "\" in ", path_.string(), " ", problem, "; it takes its first-run value"));
+            Log::Error(Cat("save: entry \"", entry.key, "\" in ", file.string(), " ", entry.problem,
+                           "; it takes its first-run value"));
         } else {
-            entries[key] = std::move(entry);
+            entries[entry.key] = std::move(entry.value);
         }
     }
     if (badEntries > 0 && entries.empty()) return AtomicFile::Verdict::Refuse;
@@ -66,10 +77,40 @@ AtomicFile::Verdict KeyValueFile::Judge(const std::string& content) {
     return badEntries == 0 ? AtomicFile::Verdict::Take : AtomicFile::Verdict::TakeAndSetAside;
 }
 
-const char* KeyValueFile::EntryProblem(const std::string& key, const nlohmann::ordered_json& entry, bool repaired) {
-    if (!IsOurEntry(entry)) return "is not a typed entry";
-    if (repaired && HoldsReplacement(key, entry)) return "holds text that is not valid UTF-8";
-    return nullptr;
+std::vector<KeyValueFile::ReadEntry> KeyValueFile::ReadEntries(const std::string& content) {
+    std::vector<ReadEntry> read;
+    BoundedJson::Result parsed = BoundedJson::Parse(content);
+    if (parsed.json && parsed.json->is_object()) {
+        for (auto& [key, value] : parsed.json->items()) read.push_back({key, std::move(value), {}});
+        return read;
+    }
+    if (parsed.json) return read;
+    // The whole text is refused for something inside it: each member is read on its own, within
+    // the same limits as the file, so the fault costs only the member that holds it.
+    const std::optional<std::vector<BoundedJson::Member>> members = BoundedJson::ObjectMembers(content);
+    if (!members) return read;
+    for (const BoundedJson::Member& member : *members) read.push_back(ReadMember(member));
+    return read;
+}
+
+KeyValueFile::ReadEntry KeyValueFile::ReadMember(const BoundedJson::Member& member) {
+    const std::string text = Cat("{", member.key, ":", member.value, "}");
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (parsed.json && parsed.json->size() == 1) {
+        auto only = parsed.json->begin();
+        return {only.key(), std::move(only.value()), {}};
+    }
+    // The key as far as it can be shown.
+    const std::string quoted(member.key);
+    std::string key = quoted.substr(1, quoted.size() - 2);
+    const BoundedJson::Result keyParsed = BoundedJson::Parse(quoted);
+    if (keyParsed.json && keyParsed.json->is_string()) key = keyParsed.json->get<std::string>();
+    const std::optional<std::string> repaired = WithoutInvalidUtf8(text);
+    if (repaired) {
+        key = WithoutInvalidUtf8(key).value_or(key);
+        if (BoundedJson::Parse(*repaired).json) return {key, nullptr, "holds text that is not valid UTF-8"};
+    }
+    return {key, nullptr, parsed.json ? "is not one entry" : parsed.problem};
 }
 
 bool KeyValueFile::IsOurEntry(const nlohmann::ordered_json& entry) {
@@ -85,11 +126,6 @@ std::optional<std::string> KeyValueFile::WithoutInvalidUtf8(const std::string& c
     std::string repaired = nlohmann::ordered_json::parse(quoted).get<std::string>();
     if (repaired == content) return std::nullopt;
     return repaired;
-}
-
-bool KeyValueFile::HoldsReplacement(const std::string& key, const nlohmann::ordered_json& entry) {
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    return key.find(kReplacement) != std::string::npos || entry.dump().find(kReplacement) != std::string::npos;
 }
 
 bool KeyValueFile::IsStorable(std::string_view key, const nlohmann::ordered_json& value) {
@@ -113,6 +149,10 @@ bool KeyValueFile::DeleteKey(std::string_view key) {
 }
 
 bool KeyValueFile::Set(std::string_view key, std::string_view type, nlohmann::ordered_json value) {
+    return Put(key, type, std::move(value)) && Save();
+}
+
+bool KeyValueFile::Put(std::string_view key, std::string_view type, nlohmann::ordered_json value) {
     if (!IsStorable(key, value)) {
         Log::Error(Cat("save: key \"", key, "\" not stored in ", path_.string(), ": key or text is not valid UTF-8"));
         return false;
@@ -121,7 +161,7 @@ bool KeyValueFile::Set(std::string_view key, std::string_view type, nlohmann::or
     entry[kType] = type;
     entry[kValue] = std::move(value);
     entries_[std::string(key)] = std::move(entry);
-    return Save();
+    return true;
 }
 
 const nlohmann::ordered_json* KeyValueFile::Find(std::string_view key, std::string_view type) const {
@@ -209,6 +249,27 @@ KeyValueFile::DateTime KeyValueFile::GetDateTime(std::string_view key, DateTime 
 
 bool KeyValueFile::SetJson(std::string_view key, nlohmann::ordered_json value) {
     return Set(key, kJson, std::move(value));
+}
+
+bool KeyValueFile::SetJsons(std::vector<std::pair<std::string_view, nlohmann::ordered_json>> values) {
+    bool stored = true;
+    for (auto& [key, value] : values) stored = Put(key, kJson, std::move(value)) && stored;
+    return Save() && stored;
+}
+
+std::optional<nlohmann::ordered_json> KeyValueFile::GetJsonOfAnyType(std::string_view key, bool logWrongType) const {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return std::nullopt;
+    const std::string& stored = found->at(kType).get_ref<const std::string&>();
+    if (stored != kJson && logWrongType)
+        Log::Error(Cat("save: key \"", key, "\" in ", path_.string(), " holds ", stored, ", not ", kJson,
+                       "; its value is read as ", kJson));
+    return found->at(kValue);
+}
+
+bool KeyValueFile::HoldsJson(std::string_view key, const nlohmann::ordered_json& value) const {
+    auto found = entries_.find(key);
+    return found != entries_.end() && found->at(kType) == kJson && found->at(kValue) == value;
 }
 
 std::optional<nlohmann::ordered_json> KeyValueFile::GetJson(std::string_view key) const {

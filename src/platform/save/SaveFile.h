@@ -26,13 +26,24 @@ public:
         return SetJson(key, JsonWriter::ToJson(record));
     }
 
-    // Reads the record leniently: a missing or wrong-typed member keeps the value record
-    // already holds. False when the key is missing or holds no record.
+    // Two records in one write of the file (see SetJsons).
+    template <class RecordA, class RecordB>
+    bool SetRecords(std::string_view keyA, const RecordA& a, std::string_view keyB, const RecordB& b) {
+        return SetJsons({{keyA, JsonWriter::ToJson(a)}, {keyB, JsonWriter::ToJson(b)}});
+    }
+
+    // Reads the record leniently, member by member, whatever its type tag: a missing or
+    // unusable member keeps the value record already holds. False when the key is missing or
+    // holds no object. A record read only in part has the file copied aside first, since
+    // the reader will write its repair over it.
     template <class Record>
     bool GetRecord(std::string_view key, Record& record) const {
-        std::optional<nlohmann::ordered_json> json = GetJson(key);
+        std::optional<nlohmann::ordered_json> json = GetJsonOfAnyType(key);
         if (!json) return false;
-        return JsonReader::ReadLenient(*json, record, Cat(path().filename().string(), " \"", key, "\""));
+        int unusable = 0;
+        const bool read = JsonReader::ReadLenient(*json, record, Cat(path().filename().string(), " \"", key, "\""), &unusable);
+        if (!read || unusable > 0 || !HoldsJson(key, *json)) KeepOriginalAside(Cat("holds the record \"", key, "\" read in part or under a wrong type"));
+        return read;
     }
 };
 

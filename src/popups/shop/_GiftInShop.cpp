@@ -28,14 +28,6 @@ _TypeGift GiftKindOf(_TypeTabButtonShop page) {
     return _TypeGift::Theme;
 }
 
-bool Grant(_TypeTabButtonShop page, _DataInGame& dataInGame, std::int32_t index) {
-    switch (page) {
-        case _TypeTabButtonShop::Ball: return dataInGame.AddThemeBallUsed(index);
-        case _TypeTabButtonShop::Tube: return dataInGame.AddThemeTubeUsed(index);
-        case _TypeTabButtonShop::Theme: break;
-    }
-    return dataInGame.AddThemeBackGroundUsed(index);
-}
 }  // namespace
 
 _GiftInShop::_GiftInShop() = default;
@@ -63,11 +55,17 @@ void _GiftInShop::OnClickBtnRandomGift() {
     if (!shop || shop->_isOpeningPopupGift) return;
     const _TypeTabButtonShop page = shop->typeTabCurrentShop();
     if (_ThemeKindInShop::HasAll(page, *_themeInGame) || !shop->IsNumCoinEnoughToRandom()) return;
-    EnableContent();
-    shop->DoActionSetNumCoinWhenClickRandom();
+    const std::optional<std::int32_t> index = Pick(page);
+    if (!index) {
+        platform::Log::Error("shop: the random gift found no theme left to draw");
+        return;
+    }
+    const _TypeGift kind = GiftKindOf(page);
+    _themeInGame->SetConfigAgainDataRandomGiftWhenOpen(kind, shop->DoActionSetNumCoinWhenClickRandom(kind, *index));
+    EnableContent(*index);
 }
 
-void _GiftInShop::EnableContent() {
+void _GiftInShop::EnableContent(std::int32_t index) {
     _PopupShop* shop = _popupShop.get();
     shop->_isOpeningPopupGift = true;
     if (!_animGift) _animGift = std::make_unique<_AnimGiftPopupCompleteLevel>(_giftAnim.get(), _btnClaim.get());
@@ -81,23 +79,17 @@ void _GiftInShop::EnableContent() {
             .SetLoops(-1, platform::LoopType::Incremental);
     }
     _animGift->RunAnimOpenGiftInShop();
-    platform::RunSequence(WaitRandom(shop->typeTabCurrentShop()));
+    platform::RunSequence(WaitRandom(shop->typeTabCurrentShop(), index));
     _soundInGame->PlaySound(_TypeSound::OpenRewardGift);
 }
 
-platform::Sequence _GiftInShop::WaitRandom(_TypeTabButtonShop page) {
-    const std::optional<std::int32_t> index = Pick(page);
-    if (!index) {
-        platform::Log::Error("shop: the random gift found no theme left to draw");
-        co_return;
-    }
-    _themeInGame->SetConfigAgainDataRandomGiftWhenOpen(GiftKindOf(page), Grant(page, *_dataInGame, *index));
+platform::Sequence _GiftInShop::WaitRandom(_TypeTabButtonShop page, std::int32_t index) {
     co_await platform::WaitForSeconds(kWaitShowGift);
-    ShowImageGift(page, *index);
-    _ThemeKindInShop::SetEquipped(page, *_dataInGame, *index);
+    ShowImageGift(page, index);
+    _ThemeKindInShop::SetEquipped(page, *_dataInGame, index);
     if (_PopupShop* shop = _popupShop.get())
         shop->FixPosScrollRect(GetValueFixPosScrollRect(
-            static_cast<int>(_ThemeKindInShop::CatalogueLength(page, *_themeInGame)), kNumColumn, *index));
+            static_cast<int>(_ThemeKindInShop::CatalogueLength(page, *_themeInGame)), kNumColumn, index));
 }
 
 std::optional<std::int32_t> _GiftInShop::Pick(_TypeTabButtonShop page) {

@@ -52,8 +52,9 @@ public:
     static float GetValueFixPosScrollRect(int numLengthTheme, int numColumn, int index);
 
 private:
-    void EnableContent();
-    platform::Sequence WaitRandom(_TypeTabButtonShop page);
+    // Opens the panel over the shop for the theme drawn and bought.
+    void EnableContent(std::int32_t index);
+    platform::Sequence WaitRandom(_TypeTabButtonShop page, std::int32_t index);
     // Draws an unowned theme of the page's kind; none when the kind has none left.
     std::optional<std::int32_t> Pick(_TypeTabButtonShop page);
     void ShowImageGift(_TypeTabButtonShop page, std::int32_t index);

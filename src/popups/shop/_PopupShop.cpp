@@ -143,12 +143,13 @@ void _PopupShop::SetActiveButtonRandom() {
 
 bool _PopupShop::IsNumCoinEnoughToRandom() const { return _dataInGame->numCoin() >= CostCurrentPage(); }
 
-void _PopupShop::DoActionSetNumCoinWhenClickRandom() {
+bool _PopupShop::DoActionSetNumCoinWhenClickRandom(_TypeGift kind, std::int32_t index) {
     const std::int32_t cost = CostCurrentPage();
-    _dataInGame->set_numCoin(_dataInGame->numCoin() - cost);
+    const bool ownsAll = _dataInGame->BuyTheme(kind, index, cost);
     _firebaseLogEvent->LogEventEconomySpend(_FirebaseLogEvent::PosSpendCoin::Shop, cost);
     SetTextNumCoin();
     SetActiveButtonRandom();
+    return ownsAll;
 }
 
 void _PopupShop::FixPosScrollRect(float value) {
@@ -192,7 +193,7 @@ void _PopupShop::DoRewardWatchVideoInShop() {
     _settingsGamePlay->CountdownTimeInVideoShop();
     if (_btnVideoInShop) _btnVideoInShop->SetStateButton(false);
     const std::int32_t coins = _dataCostRandomGiftInShop.valuePlusCoinWatchVideo;
-    _dataInGame->set_numCoin(_dataInGame->numCoin() + coins);
+    _dataInGame->AddCoin(coins);
     SetTextNumCoin();
     SetActiveButtonRandom();
     _firebaseLogEvent->LogEventEconomyEarn(Log::PosEarnCoin::Shop, coins);

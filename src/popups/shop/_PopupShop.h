@@ -13,6 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/tween/TweenHandle.h"
+#include "data/_TypeGift.h"
 #include "popups/_BasePopup.h"
 #include "popups/shop/_BtnVideoInShop.h"
 #include "popups/shop/_ButtonRandomGift.h"
@@ -77,8 +78,9 @@ public:
     // the coins cover the page's price.
     void SetActiveButtonRandom();
     bool IsNumCoinEnoughToRandom() const;
-    // Takes the current page's price from the coins (stored at once).
-    void DoActionSetNumCoinWhenClickRandom();
+    // Buys the drawn theme of the current page's kind for the page's price: owned and paid for
+    // in one save. Tells whether every theme of that kind is now owned.
+    bool DoActionSetNumCoinWhenClickRandom(_TypeGift kind, std::int32_t index);
     // The current page's list jumps to a vertical position.
     void FixPosScrollRect(float value);
     // The list of a page; throws "state hasn't content" for a value that is no page.

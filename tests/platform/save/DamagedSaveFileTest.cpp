@@ -137,6 +137,9 @@ TEST_F(DamagedSaveFileTest, OneBadEntryCostsOnlyThatEntry) {
         {"malformed entry", R"("keyDataTheme":{"type":"json"})"},
         {"entry that is not an object", R"("keyDataTheme":7)"},
         {"text that is not UTF-8", "\"keyDataTheme\":{\"type\":\"text\",\"value\":\"caf\xE9\"}"},
+        {"entry nested deeper than the limit", R"("keyDataTheme":{"type":"json","value":)" + Nested(100) + "}"},
+        {"lone escaped surrogate", R"("keyDataTheme":{"type":"text","value":"\ud800"})"},
+        {"lone escaped surrogate in the key", R"("keyData\udc00":{"type":"int","value":1})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,12 +158,27 @@ TEST_F(DamagedSaveFileTest, OneBadEntryCostsOnlyThatEntry) {
             EXPECT_EQ(save.GetInt("numberShowRate"), 3);
             EXPECT_FALSE(save.KeyExists("keyDataTheme"));
         }
-        EXPECT_TRUE(Log::RecordedContains("entry \"keyDataTheme\""));
+        EXPECT_TRUE(Log::RecordedContains("entry \"keyData"));
         EXPECT_EQ(TempFolder::ReadText(AtomicFile::CorruptPath(File(), 1)), original);
         // The next start reads the readable entries from the file itself.
         EXPECT_EQ(SaveFile(folder.path()).GetInt("numberShowRate"), 3);
         EXPECT_FALSE(fs::exists(AtomicFile::CorruptPath(File(), 2)));
     }
+}
+
+// Each line names the file it is about: the backup's bad entry is logged under the backup.
+TEST_F(DamagedSaveFileTest, ABadEntryInTheBackupIsLoggedUnderTheBackupsName) {
+    fs::create_directories(folder.path());
+    TempFolder::WriteText(File(), "{\"numCoin\":");
+    TempFolder::WriteText(AtomicFile::BackupPath(File()), R"({"numCoin":{"type":"int","value":10},"bad":7})");
+
+    SaveFile save(folder.path());
+    EXPECT_EQ(save.GetInt("numCoin"), 10);
+    bool named = false;
+    for (const std::string& line : Log::Recorded())
+        if (line.find("entry \"bad\"") != std::string::npos)
+            named = line.find(AtomicFile::BackupPath(File()).string() + " ") != std::string::npos;
+    EXPECT_TRUE(named);
 }
 
 TEST_F(DamagedSaveFileTest, AFolderInTheWayOfAWriteIsWrittenAroundAndLoggedOnce) {
@@ -198,4 +216,17 @@ TEST(BoundedJsonTest, RefusesTextOverItsLimitsAndCountsOnlyRealNesting) {
     EXPECT_EQ(deep.failure, BoundedJson::Failure::OverLimit);
     EXPECT_EQ(BoundedJson::Parse(std::string(101, ' ') + "1", limits).failure, BoundedJson::Failure::OverLimit);
     EXPECT_EQ(BoundedJson::Parse("[1,", limits).failure, BoundedJson::Failure::NotJson);
+}
+
+TEST(BoundedJsonTest, ObjectMembersSplitOnlyATextWhoseBracketsPairUp) {
+    const auto members = BoundedJson::ObjectMembers(R"( {"a" : [1,{"b":"},]"}] , "c\"":"\ud800" } )");
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->size(), 2u);
+    EXPECT_EQ((*members)[0].key, "\"a\"");
+    EXPECT_EQ((*members)[0].value, R"([1,{"b":"},]"}])");
+    EXPECT_EQ((*members)[1].key, R"("c\"")");
+    EXPECT_EQ((*members)[1].value, R"("\ud800")");
+    EXPECT_TRUE(BoundedJson::ObjectMembers("{}"));
+    for (const char* text : {R"({"a":[1})", R"({"a":1)", R"({"a":1} x)", "[1]", R"({"a" 1})", R"({"a":"1})", ""})
+        EXPECT_FALSE(BoundedJson::ObjectMembers(text)) << text;
 }
