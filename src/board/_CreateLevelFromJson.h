@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "board/_DataJsonLevel.h"
+#include "board/_DataPrefabCreateLevel.h"
 #include "board/_MyObjectPool.h"
 #include "platform/di/Deps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
-#include "startup/_DataPrefabCreateLevel.h"
 
 // Turns one level of a pack into scene objects under a level root: a tube per tube record at
 // its stored position, its body scaled to the capacity, and its balls inside it, bottom first.

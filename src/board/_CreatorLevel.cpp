@@ -11,11 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 constexpr int kCapacityTutorial = 4;
@@ -43,14 +43,14 @@ platform::GameObject* _CreatorLevel::CreateLevelTutorial() {
     const int numLevel = _dataInGame->numCurrentLevel();
     const std::string path = PathLevelTutorial(numLevel);
     // Looked up first, so a missing template leaves the tutorial level on screen in place.
-    const platform::Template* prefab = _GameInstaller::actionLoadPrefabInResource(path);
+    const platform::Template* prefab = platform::ObjectCreation::LoadPrefab(path);
     if (!prefab) {
         LogNotBuilt(numLevel, platform::Cat("no template at ", path));
         return nullptr;
     }
     DestroyLevelTutorial();
     if (_playerState) _playerState->set_numMaxBallInTube(kCapacityTutorial);
-    _levelTut = _GameInstaller::actionInstantiatePrefab(*prefab);
+    _levelTut = platform::ObjectCreation::Instantiate(*prefab);
     if (_levelTut) platform::Log::Info(platform::Cat("level ", numLevel, ": tutorial template ", path));
     return _levelTut.get();
 }
@@ -65,7 +65,7 @@ platform::GameObject* _CreatorLevel::CreateLevelInResource2() {
     _createLevelFromJson->InitList();
     platform::GameObject* root = scene.CreateObject("Level");
     _level = root;
-    _Level* level = _GameInstaller::actionInjectWhenCreateLevel(*root);
+    _Level* level = platform::ObjectCreation::AddComponent<_Level>(*root);
     _createLevelFromJson->SetLevel(root);
     DestroyLevelTutorial();
     if (_playerState) _playerState->set_numMaxBallInTube(data->numMaxBallInTube);

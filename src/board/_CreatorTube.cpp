@@ -5,7 +5,7 @@
 
 #include "board/_TubeFacade.h"
 #include "platform/core/Log.h"
-#include "startup/_GameInstaller.h"
+#include "platform/di/ObjectCreation.h"
 
 namespace {
 constexpr const char* kCapacityError = "Value number max ball in the tube has not set yet";
@@ -83,7 +83,7 @@ platform::GameObject* _CreatorTube::GetTubeAdded(int numMaxBallInTube, platform:
         platform::Log::Error("extra tube: no tube template was given; no tube is added");
         return nullptr;
     }
-    platform::GameObject* tube = _GameInstaller::actionInstantiatePrefabInParent(*_prefabTube, paren);
+    platform::GameObject* tube = platform::ObjectCreation::Instantiate(*_prefabTube, paren);
     if (!tube) return nullptr;
     SetHeightBody(*tube, height);
     if (_TubeFacade* facade = tube->GetComponent<_TubeFacade>()) {

@@ -1,8 +1,8 @@
 #include "board/_MyObjectPool.h"
 
 #include "platform/core/Log.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Engine.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 bool InUse(const platform::GameObject& object) { return object.IsDestroyPending() || object.activeInHierarchy(); }
@@ -71,11 +71,7 @@ platform::GameObject* _MyObjectPool::SpawnerPool(const platform::Template& pool,
 
 platform::GameObject* _MyObjectPool::CreatePoolAutoInject(const platform::Template& pool, ListObject& clone,
                                                           platform::GameObject* mytrfPool) {
-    if (!_GameInstaller::actionInstantiatePrefabInParent) {
-        platform::Log::Error("object pool: no instantiation with injection is installed; nothing is spawned");
-        return nullptr;
-    }
-    platform::GameObject* made = _GameInstaller::actionInstantiatePrefabInParent(pool, mytrfPool);
+    platform::GameObject* made = platform::ObjectCreation::Instantiate(pool, mytrfPool);
     if (made) clone.emplace_back(made);
     return made;
 }

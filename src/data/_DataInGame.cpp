@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "data/_KeyDataInGame.h"
@@ -19,6 +20,11 @@ const nlohmann::ordered_json* Member(const std::optional<nlohmann::ordered_json>
     if (!record || !record->is_object()) return nullptr;
     auto found = record->find(name);
     return found == record->end() ? nullptr : &*found;
+}
+
+// Also a stored number too large for 32 bits, which the record reader left at its first-run value.
+bool PastLastLevel(const nlohmann::ordered_json* stored) {
+    return stored && stored->is_number() && stored->get<double>() > _DataInGame::kLastLevel;
 }
 }  // namespace
 
@@ -71,8 +77,8 @@ void _DataInGame::LoadDataLevel() {
 void _DataInGame::RepairDataLevel() {
     const std::optional<nlohmann::ordered_json> stored =
         _saveFile.GetJsonOfAnyType(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, false);
-    RepairLevelNumber("numCurrentLevel", _dataLevel.numCurrentLevel, Member(stored, "numCurrentLevel"));
-    RepairLevelNumber("numMaxLevelReach", _dataLevel.numMaxLevelReach, Member(stored, "numMaxLevelReach"));
+    RepairLevelNumber("numCurrentLevel", _dataLevel.numCurrentLevel, PastLastLevel(Member(stored, "numCurrentLevel")));
+    RepairLevelNumber("numMaxLevelReach", _dataLevel.numMaxLevelReach, PastLastLevel(Member(stored, "numMaxLevelReach")));
     if (_dataLevel.numCoin < 0) RepairField("numCoin", _dataLevel.numCoin, 0, "is negative");
     if (_dataLevel.numUndo < 0) RepairField("numUndo", _dataLevel.numUndo, 0, "is negative");
     RepairRange("numTextProcessingBox", _dataLevel.numTextProcessingBox, 0, kFullProcessingBox);
@@ -81,10 +87,8 @@ void _DataInGame::RepairDataLevel() {
         RepairField("_levelTut", _dataLevel._levelTut, _DataLevel{}._levelTut, "is out of range");
 }
 
-void _DataInGame::RepairLevelNumber(const char* field, std::int32_t& value, const nlohmann::ordered_json* stored) {
-    // Also a stored number too large for 32 bits, which the record reader left at its first-run value.
-    const bool pastLast = value > kLastLevel || (stored && stored->is_number() && stored->get<double>() > kLastLevel);
-    if (pastLast)
+void _DataInGame::RepairLevelNumber(const char* field, std::int32_t& value, bool storedPastLast) {
+    if (value > kLastLevel || storedPastLast)
         RepairField(field, value, kLastLevel, "is past the last level the game can show");
     else if (value < 0)
         RepairField(field, value, 0, "is negative");

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "data/LevelTut.h"
@@ -135,7 +134,8 @@ private:
     void RepairDataLevel();
     template <class T>
     void RepairRange(const char* field, T& value, T low, T high);
-    void RepairLevelNumber(const char* field, std::int32_t& value, const nlohmann::ordered_json* stored);
+    // storedPastLast: the stored number is past the last level even where it did not fit the field.
+    void RepairLevelNumber(const char* field, std::int32_t& value, bool storedPastLast);
     template <class T>
     void RepairField(const char* field, T& value, T fixed, const char* problem);
     // Fills record from the stored one; false when none could be read (record is then untouched).

@@ -1,7 +1,7 @@
 #include "popups/_PopupInGame.h"
 
 #include "platform/core/Log.h"
-#include "startup/_GameInstaller.h"
+#include "platform/di/ObjectCreation.h"
 
 void _PopupInGame::SetSceneData(_PrefabsPopup prefabsPopup, platform::GameObject* parentPopup) {
     _prefabsPopup = std::move(prefabsPopup);
@@ -33,13 +33,12 @@ platform::GameObject* _PopupInGame::GetPopup(_TypePopup typePopup) {
     }
     if (cache->get()) return cache->get();
     const std::string& path = _prefabsPopup.PathOf(typePopup);
-    const platform::Template* prefab =
-        _GameInstaller::actionLoadPrefabInResource ? _GameInstaller::actionLoadPrefabInResource(path) : nullptr;
-    if (!prefab || !_GameInstaller::actionInstantiatePrefabInParent) {
+    const platform::Template* prefab = platform::ObjectCreation::LoadPrefab(path);
+    if (!prefab) {
         platform::Log::Info(platform::Cat("popup registry: no popup template at ", path, "; nothing is opened"));
         return nullptr;
     }
-    *cache = _GameInstaller::actionInstantiatePrefabInParent(*prefab, _parentPopup.get());
+    *cache = platform::ObjectCreation::Instantiate(*prefab, _parentPopup.get());
     return cache->get();
 }
 

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "platform/core/Log.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Engine.h"
 #include "platform/tasks/SequenceScheduler.h"
 #include "platform/tasks/WaitForSeconds.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 platform::Vec3 OnBoard(platform::Vec2 point) { return {point.x, point.y, 0}; }
@@ -30,12 +30,8 @@ void _EffectCoin::CreateEffectCoin() {
         platform::Log::Error(platform::Cat("coin effect: ", wanted, " coins but only ", points,
                                            " points to fly to; ", points, " coins are used"));
     const std::size_t count = std::min(wanted, points);
-    if (count > 0 && !_GameInstaller::actionInstantiatePrefabInParent) {
-        platform::Log::Error("coin effect: no object-creation function is installed; no coins are made");
-        return;
-    }
     for (std::size_t i = 0; i < count; ++i) {
-        platform::GameObject* coin = _GameInstaller::actionInstantiatePrefabInParent(_prefabEffectCoin, _parent.get());
+        platform::GameObject* coin = platform::ObjectCreation::Instantiate(_prefabEffectCoin, _parent.get());
         if (!coin) continue;
         coin->transform().set_position(OnBoard(_posStart));
         coin->SetActive(false);

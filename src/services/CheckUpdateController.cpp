@@ -5,12 +5,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/save/Preferences.h"
 #include "platform/sdk/Application.h"
 #include "services/UpdateMessageController.h"
 #include "services/_FirebaseRemoteConfig.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 std::string_view Trimmed(std::string_view text) {
@@ -88,11 +88,11 @@ bool CheckUpdateController::IsVersionLower(std::string_view running, std::string
 }
 
 void CheckUpdateController::ShowPopupMessage(const UpdateMessageData& data) {
-    if (!_prefabMessageContent || !_GameInstaller::actionInstantiatePrefabInParent) {
+    if (!_prefabMessageContent) {
         platform::Log::Error("update message: no message template to show it with");
         return;
     }
-    platform::GameObject* message = _GameInstaller::actionInstantiatePrefabInParent(*_prefabMessageContent, &gameObject());
+    platform::GameObject* message = platform::ObjectCreation::Instantiate(*_prefabMessageContent, &gameObject());
     if (!message) return;
     message->SetActive(true);
     if (auto* controller = message->GetComponent<UpdateMessageController>()) controller->UpdateData(data);

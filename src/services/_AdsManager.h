@@ -4,7 +4,7 @@
 
 #include "platform/di/Deps.h"
 #include "services/_IAdsable.h"
-#include "startup/_ScriptableAdsID.h"
+#include "services/_ScriptableAdsID.h"
 
 class _Admob;
 class _FirebaseLogEvent;

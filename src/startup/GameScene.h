@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include "board/_BallSettingsParam.h"
+#include "board/_DataPrefabCreateLevel.h"
 #include "board/_TubeSettingsParam.h"
 #include "data/_DataPopupRate.h"
 #include "platform/di/SceneContext.h"
-#include "startup/_DataPrefabCreateLevel.h"
-#include "startup/_ScriptableAdsID.h"
+#include "services/_ScriptableAdsID.h"
 
 namespace platform {
 class Engine;

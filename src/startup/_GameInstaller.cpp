@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "board/_CreatorLevel.h"
-#include "board/_Level.h"
 #include "board/_UndoInGamePlay.h"
 #include "data/_DataInGame.h"
 #include "data/_LogicShowRate.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -40,26 +40,7 @@ void _GameInstaller::BindingCam() {
     container().Bind<_VibratorInGame>();
 }
 
-void _GameInstaller::SetAction() {
-    // The functions outlive the scene: they hold the installer by handle, never by pointer.
-    const platform::Handle<_GameInstaller> self(this);
-    actionLoadPrefabInResource = [](const std::string& path) {
-        return platform::Resources::Default().LoadTemplate(path);
-    };
-    actionInstantiatePrefab = [self](const platform::Template& prefab) -> platform::GameObject* {
-        _GameInstaller* installer = Installed(self);
-        return installer ? installer->InstantiatePrefab(prefab, nullptr) : nullptr;
-    };
-    actionInstantiatePrefabInParent = [self](const platform::Template& prefab,
-                                             platform::GameObject* parent) -> platform::GameObject* {
-        _GameInstaller* installer = Installed(self);
-        return installer ? installer->InstantiatePrefab(prefab, parent) : nullptr;
-    };
-    actionInjectWhenCreateLevel = [self](platform::GameObject& levelObject) -> _Level* {
-        _GameInstaller* installer = Installed(self);
-        return installer ? installer->InjectWhenCreateLevel(levelObject) : nullptr;
-    };
-}
+void _GameInstaller::SetAction() { platform::ObjectCreation::Publish(container()); }
 
 void _GameInstaller::InitDataGame() { container().Bind<_DataInGame>().WithArguments(std::ref(_dataInitGame)).NonLazy(); }
 
@@ -69,18 +50,4 @@ void _GameInstaller::BindingCreateLevel() {
     if (!_dataPopupRate) throw std::runtime_error("the scene gives the installer no rating asset");
     container().Bind<_LogicShowRate>().WithArguments(std::ref(*_dataPopupRate));
     container().Bind<_IInternetable>().To<_InternetInGame>();
-}
-
-_GameInstaller* _GameInstaller::Installed(const platform::Handle<_GameInstaller>& installer) {
-    _GameInstaller* alive = installer.get();
-    if (!alive) platform::Log::Error("object creation: the scene that installed the game is gone; nothing is made");
-    return alive;
-}
-
-platform::GameObject* _GameInstaller::InstantiatePrefab(const platform::Template& prefab, platform::GameObject* parent) {
-    return container().InstantiatePrefab(prefab, parent);
-}
-
-_Level* _GameInstaller::InjectWhenCreateLevel(platform::GameObject& levelObject) {
-    return container().InstantiateComponent<_Level>(levelObject);
 }

@@ -22,18 +22,18 @@
 #include "data/_ThemeInGame.h"
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/2d/BoxCollider2D.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/ParticleSystem.h"
 #include "platform/engine/2d/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/save/DataFolder.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/TempFolder.h"
 #include "platform/sdk/TestServices.h"
 #include "presentation/_SoundInGame.h"
 #include "presentation/_VibratorInGame.h"
-#include "startup/_GameInstaller.h"
 
 // A board on the manual clock: the services the tubes and balls receive, and tubes built from
 // a text per tube, bottom first, one letter per ball ('A' is Ball1, 'B' Ball2, ...). Tubes stand
@@ -50,10 +50,7 @@ protected:
     BoardFixture() {
         platform::DataFolder::Use(dataFolder.path());
         platform::SaveFile::Default().Open(dataFolder / platform::SaveFile::kFileName);
-        _GameInstaller::actionInstantiatePrefabInParent = [this](const platform::Template& tpl,
-                                                                 platform::GameObject* parent) {
-            return container.InstantiatePrefab(tpl, parent);
-        };
+        platform::ObjectCreation::Publish(container);
         sounds.choosingBall = Clip("choosingBall");
         sounds.dropBall = Clip("dropBall");
         sounds.tubeBall = Clip("tubeBall");
@@ -96,7 +93,6 @@ protected:
     }
 
     ~BoardFixture() override {
-        _GameInstaller::actionInstantiatePrefabInParent = nullptr;
         platform::DataFolder::Use(previousDataFolder);
     }
 

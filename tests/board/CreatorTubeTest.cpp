@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "board/BoardFixture.h"
 #include "board/_CreatorTube.h"
 #include "board/_TubeFacade.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "startup/_GameInstaller.h"
 
 using platform::Vec3;
 
@@ -187,16 +187,16 @@ TEST_F(CreatorTubeTest, ExtraTubeGoesWhereEveryEarlierTubeKeepsItsRow) {
     }
 }
 
-TEST_F(CreatorTubeTest, ExtraTubeIsBuiltUnderTheParentWithItsIdAndHeight) {
+// The extra tube is made through the published container, whose services its tube receives.
+class CreatorTubeExtraTubeTest : public BoardFixture {};
+
+TEST_F(CreatorTubeExtraTubeTest, ExtraTubeIsBuiltUnderTheParentWithItsIdAndHeight) {
     platform::Template prefab{"Board/Tube", [](platform::Scene& scene, platform::GameObject* parent) {
                                   platform::GameObject* tube = scene.CreateObject("tube", parent);
                                   scene.CreateObject("body", tube)->transform().set_localScale({0.8f, 1, 2});
                                   tube->AddComponent<_TubeFacade>();
                                   return tube;
                               }};
-    _GameInstaller::actionInstantiatePrefabInParent = [](const platform::Template& t, platform::GameObject* parent) {
-        return platform::Engine::Current().scene().Instantiate(t, parent);
-    };
     _CreatorTube withPrefab(&prefab);
     platform::GameObject* root = engine.scene().CreateObject("level");
 
@@ -206,5 +206,4 @@ TEST_F(CreatorTubeTest, ExtraTubeIsBuiltUnderTheParentWithItsIdAndHeight) {
     EXPECT_EQ(added->GetChild(0)->transform().localScale(), Vec3(0.8f, 0.54f, 2));
     EXPECT_EQ(added->GetComponent<_TubeFacade>()->idTube(), 8);
     EXPECT_EQ(added->GetComponent<_TubeFacade>()->maxNumBallInTube(), 5);
-    _GameInstaller::actionInstantiatePrefabInParent = nullptr;
 }

@@ -2,9 +2,9 @@
 
 #include "board/_MyObjectPool.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Engine.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/2d/ParticleSystem.h"
-#include "startup/_GameInstaller.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 // Counts the injections its object received.
@@ -17,13 +17,9 @@ public:
 class BoardObjectPool : public ::testing::Test {
 protected:
     BoardObjectPool() {
-        _GameInstaller::actionInstantiatePrefabInParent = [this](const platform::Template& tpl,
-                                                                 platform::GameObject* parent) {
-            return container.InstantiatePrefab(tpl, parent);
-        };
+        platform::ObjectCreation::Publish(container);
         parent->transform().set_position({5, 0, 0});
     }
-    ~BoardObjectPool() override { _GameInstaller::actionInstantiatePrefabInParent = nullptr; }
 
     // n objects in use under a holder at the origin.
     void Fill(int n) {

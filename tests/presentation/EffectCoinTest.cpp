@@ -6,8 +6,8 @@
 
 #include "PresentationFixture.h"
 #include "platform/core/Log.h"
+#include "platform/di/ObjectCreation.h"
 #include "presentation/_EffectCoin.h"
-#include "startup/_GameInstaller.h"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -27,9 +27,7 @@ class EffectCoinTest : public PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        _GameInstaller::actionInstantiatePrefabInParent = [this](const platform::Template& tpl, GameObject* parent) {
-            return container.InstantiatePrefab(tpl, parent);
-        };
+        platform::ObjectCreation::Publish(container);
         parent->transform().set_position({kStart.x, kStart.y, 0});
         data.numEffectCoin = 10;
         for (int i = 0; i < 10; ++i) data.posEffectCoins.emplace_back(40.0f * i, 600);
@@ -37,7 +35,6 @@ protected:
         data.durationMoveToEnd = 0.4f;
     }
     void TearDown() override {
-        _GameInstaller::actionInstantiatePrefabInParent = nullptr;
         PresentationFixture::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Label.h"
@@ -13,7 +14,6 @@
 #include "presentation/PresentationFixture.h"
 #include "services/UpdateMessageController.h"
 #include "services/templates/_TemplateUpdateMessage.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 struct VersionCase {
@@ -43,16 +43,12 @@ protected:
     void SetUp() override {
         PresentationFixture::SetUp();
         _TemplateUpdateMessage::Register(platform::Resources::Default());
-        _GameInstaller::actionInstantiatePrefabInParent = [this](const platform::Template& prefab,
-                                                                 platform::GameObject* parent) {
-            return container.InstantiatePrefab(prefab, parent);
-        };
+        platform::ObjectCreation::Publish(container);
         platform::Application::set_version("1.0.0");
         controller = container.InstantiateComponent<CheckUpdateController>(*scene.CreateObject("CheckUpdate"));
         controller->set_prefabMessageContent(platform::Resources::Default().LoadTemplate(_TemplateUpdateMessage::kPath));
     }
     void TearDown() override {
-        _GameInstaller::actionInstantiatePrefabInParent = nullptr;
         platform::Application::ResetToDefaults();
         PresentationFixture::TearDown();
     }

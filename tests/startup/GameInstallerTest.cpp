@@ -1,5 +1,4 @@
 #include "startup/_GameInstaller.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,21 +7,22 @@
 
 #include "board/_CreatorLevel.h"
 #include "board/_CreatorTube.h"
+#include "board/_DataPrefabCreateLevel.h"
 #include "board/_Level.h"
 #include "data/_DataInGame.h"
 #include "data/_KeyDataInGame.h"
 #include "data/_ThemeInGame.h"
 #include "platform/core/Log.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/2d/Camera.h"
-#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Canvas.h"
 #include "presentation/_VibratorInGame.h"
 #include "services/_FirebaseRemoteConfig.h"
+#include "services/_ScriptableAdsID.h"
 #include "startup/GameScene.h"
 #include "startup/GameSceneFixture.h"
-#include "startup/_DataPrefabCreateLevel.h"
-#include "startup/_ScriptableAdsID.h"
 
 using ::testing::HasSubstr;
 
@@ -103,7 +103,7 @@ TEST_F(GameInstallerTest, CreationFunctionsInjectBeforeCreation) {
     _DataInGame& data = scene.container().Resolve<_DataInGame>();
 
     platform::GameObject* parent = scene.scene().CreateObject("parent");
-    platform::GameObject* child = _GameInstaller::actionInstantiatePrefabInParent(kProbeTemplate, parent);
+    platform::GameObject* child = platform::ObjectCreation::Instantiate(kProbeTemplate, parent);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->parent(), parent);
     auto* probe = child->GetComponentInChildren<InjectionProbe>();
@@ -111,29 +111,29 @@ TEST_F(GameInstallerTest, CreationFunctionsInjectBeforeCreation) {
     EXPECT_TRUE(probe->injectedBeforeAwake);
     EXPECT_EQ(probe->data, &data);
 
-    platform::GameObject* root = _GameInstaller::actionInstantiatePrefab(kProbeTemplate);
+    platform::GameObject* root = platform::ObjectCreation::Instantiate(kProbeTemplate);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_TRUE(root->GetComponentInChildren<InjectionProbe>()->injectedBeforeAwake);
 
     platform::GameObject* levelObject = scene.scene().CreateObject("level");
-    _Level* level = _GameInstaller::actionInjectWhenCreateLevel(*levelObject);
+    _Level* level = platform::ObjectCreation::AddComponent<_Level>(*levelObject);
     ASSERT_EQ(levelObject->GetComponents<_Level>().size(), 1u);
     EXPECT_EQ(levelObject->GetComponent<_Level>(), level);
 
     platform::Resources::Default().RegisterTemplate("Test/Probe", kProbeTemplate.build);
-    EXPECT_NE(_GameInstaller::actionLoadPrefabInResource("Test/Probe"), nullptr);
-    EXPECT_EQ(_GameInstaller::actionLoadPrefabInResource("Test/Nothing"), nullptr);
+    EXPECT_NE(platform::ObjectCreation::LoadPrefab("Test/Probe"), nullptr);
+    EXPECT_EQ(platform::ObjectCreation::LoadPrefab("Test/Nothing"), nullptr);
 }
 
 TEST_F(GameInstallerTest, CreationFunctionsMakeNothingOnceTheSceneIsGone) {
     StartGame();
     game.reset();
     platform::Log::StartRecording();
-    EXPECT_EQ(_GameInstaller::actionInstantiatePrefab(kProbeTemplate), nullptr);
-    EXPECT_EQ(_GameInstaller::actionInstantiatePrefabInParent(kProbeTemplate, nullptr), nullptr);
+    EXPECT_EQ(platform::ObjectCreation::Instantiate(kProbeTemplate), nullptr);
+    EXPECT_EQ(platform::ObjectCreation::Instantiate(kProbeTemplate, nullptr), nullptr);
     platform::GameObject* orphan = engine.scene().CreateObject("orphan");
-    EXPECT_EQ(_GameInstaller::actionInjectWhenCreateLevel(*orphan), nullptr);
+    EXPECT_EQ(platform::ObjectCreation::AddComponent<_Level>(*orphan), nullptr);
     EXPECT_TRUE(platform::Log::RecordedContains("nothing is made"));
     platform::Log::StopRecording();
     EXPECT_EQ(orphan->GetComponent<_Level>(), nullptr);

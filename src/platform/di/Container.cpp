@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/di/ObjectCreation.h"
 
 namespace platform {
 
 Container::Container(Scene* scene) : scene_(scene) {}
 
 Container::~Container() {
+    ObjectCreation::Withdraw(*this);
     while (!services_.empty()) services_.pop_back();
 }
 

@@ -6,11 +6,11 @@
 #include "data/_ThemeInGame.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "popups/shop/_ISetStateable.h"
 #include "popups/shop/_ThemeKindInShop.h"
-#include "startup/_GameInstaller.h"
 
 void _BaseContentViewScrollInShop::SetDesignerData(const platform::Template* prefabItem, std::int32_t valueCellSizeY,
                                                    std::int32_t valueSpacingX) {
@@ -45,9 +45,7 @@ void _BaseContentViewScrollInShop::CreateContent() {
     }
     for (std::int32_t index = 0; static_cast<std::size_t>(index) < _ThemeKindInShop::CatalogueLength(_typeTab, *_themeInGame);
          ++index) {
-        platform::GameObject* cell = _GameInstaller::actionInstantiatePrefabInParent
-                                         ? _GameInstaller::actionInstantiatePrefabInParent(*_prefabItem, &gameObject())
-                                         : nullptr;
+        platform::GameObject* cell = platform::ObjectCreation::Instantiate(*_prefabItem, &gameObject());
         auto* item = cell ? cell->GetComponent<_ISetStateable>() : nullptr;
         if (!item) {
             platform::Log::Error("shop: a cell could not be made; the list stops there");

@@ -9,13 +9,13 @@
 #include "data/_ThemeInGame.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Engine.h"
-#include "presentation/_CanvasInGame.h"
 #include "popups/shop/_ICreateContentable.h"
 #include "popups/shop/_ThemeKindInShop.h"
+#include "presentation/_CanvasInGame.h"
 #include "services/_AdsManager.h"
 #include "services/_FirebaseLogEvent.h"
-#include "startup/_GameInstaller.h"
 
 namespace {
 constexpr _TypeTabButtonShop kPages[] = {_TypeTabButtonShop::Ball, _TypeTabButtonShop::Tube, _TypeTabButtonShop::Theme};
@@ -79,7 +79,7 @@ void _PopupShop::Start() {
         const size_t i = PageIndex(page);
         platform::GameObject* parent = _parts.parentContents[i].get();
         const platform::Template* prefab = _parts.prefabContents[i];
-        platform::GameObject* content = parent && prefab ? _GameInstaller::actionInstantiatePrefabInParent(*prefab, parent) : nullptr;
+        platform::GameObject* content = parent && prefab ? platform::ObjectCreation::Instantiate(*prefab, parent) : nullptr;
         _contents[i] = content;
         if (!content) continue;
         if (auto* list = content->GetComponent<_ICreateContentable>()) list->CreateContent();

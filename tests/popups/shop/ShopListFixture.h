@@ -8,14 +8,14 @@
 #include "board/BoardSceneFixture.h"
 #include "board/_BallFacade.h"
 #include "data/_ThemeInGame.h"
+#include "platform/di/ObjectCreation.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "popups/shop/_ICreateContentable.h"
 #include "popups/shop/_ThemeKindInShop.h"
-#include "popups/shop/templates/_ShopTemplates.h"
 #include "popups/shop/templates/_DataTemplateShop.h"
-#include "startup/_GameInstaller.h"
+#include "popups/shop/templates/_ShopTemplates.h"
 
 // The first shipped level in the game's scene, with a shop list of each kind made from its
 // template on the canvas, as the shop makes them, and readers of what a player sees of a cell.
@@ -26,7 +26,7 @@ protected:
     platform::GameObject* MakeList(_TypeTabButtonShop kind) {
         const platform::Template* prefab = platform::Resources::Default().LoadTemplate(_ShopTemplates::PathContent(kind));
         platform::GameObject* list =
-            _GameInstaller::actionInstantiatePrefabInParent(*prefab, board.scene().Find(GameScene::kCanvasName));
+            platform::ObjectCreation::Instantiate(*prefab, board.scene().Find(GameScene::kCanvasName));
         list->GetComponent<_ICreateContentable>()->CreateContent();
         board.harness.StepFrame();
         return list;

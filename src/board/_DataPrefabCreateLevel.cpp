@@ -1,4 +1,4 @@
-#include "startup/_DataPrefabCreateLevel.h"
+#include "board/_DataPrefabCreateLevel.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/save/JsonAssetFile.h"
