@@ -17,6 +17,7 @@
 #include "platform/sdk/LocalAdNetwork.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/TestServices.h"
+#include "services/_AdsManager.h"
 #include "startup/GameScene.h"
 #include "startup/_Splash.h"
 #include "support/FindNamed.h"
@@ -37,9 +38,10 @@ public:
     }
     ~GameOverLocalAds() { platform::DataFolder::Use(previousFolder_); }
 
-    // Steps zero-length frames (the ad's clock stands still) until the worker's answers are in.
+    // Steps zero-length frames (the ad's clock stands still) until the worker's answers are in;
+    // the deadline is generous, since a loaded machine can hold the worker back.
     bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(1ms);
@@ -56,6 +58,13 @@ public:
         const platform::Rect close = platform::AdOverlayState::CloseControlRect(
             static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height()));
         harness.TapScreen({close.x + close.width / 2, close.y + close.height / 2});
+    }
+    // Whether the game holds a loaded rewarded video: the worker loads it in its own time, so a
+    // tap on an aid before then shows nothing.
+    bool VideoLoaded() {
+        for (const auto& source : game.container().Resolve<_AdsManager>().listAdsInGame())
+            if (source->IsVideo()) return true;
+        return false;
     }
     size_t Tubes() { return engine.scene().FindObjectOfType<_Level>()->listTubeInLevel().size(); }
 
@@ -80,6 +89,7 @@ TEST(AdClosedEarlyInPlayTest, AVideoClosedEarlyByItsCloseControlPaysNothing) {
     GameOverLocalAds play;
     play.harness.StepSeconds(1);
     const size_t tubes = play.Tubes();
+    ASSERT_TRUE(play.StepUntil([&] { return play.VideoLoaded(); }));
     play.TapButton("BtnAddTube");
     ASSERT_TRUE(play.StepUntil([&] { return play.ads.overlay().fullScreenShown; }));
     play.TapClose();
@@ -96,6 +106,7 @@ TEST(AdClosedEarlyInPlayTest, AVideoClosedEarlyByItsCloseControlPaysNothing) {
     EXPECT_EQ(play.services.analytics.Count("ad_video_reward"), 0);
 
     play.harness.StepSeconds(3.1);  // the video's reload
+    ASSERT_TRUE(play.StepUntil([&] { return play.VideoLoaded(); })) << "the next video was loaded";
     play.TapButton("BtnAddTube");
     EXPECT_TRUE(play.StepUntil([&] { return play.ads.overlay().fullScreenShown; })) << "the next video was loaded";
 }
