@@ -78,7 +78,7 @@ TEST_F(BoardBallMotion, AnUndoLiftsPausesThenTravelsAndDropsWithOnlyTheDropSound
 
     harness.StepSeconds(ballParam.durationMoveUpBall - 2 * kFrame);
     EXPECT_NEAR(balls[1]->myTrf().position().x, kTubeX[1], 1e-5) << "still rising at the tube it was in";
-    EXPECT_GT(balls[1]->myTrf().position().y, kHeadY - 0.1f);
+    EXPECT_GT(balls[1]->myTrf().position().y, HeadY() - 0.1f);
 
     const double seconds = SecondsUntilDropSounds(2);
     EXPECT_NEAR(seconds + ballParam.durationMoveUpBall - 2 * kFrame,

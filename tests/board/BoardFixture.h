@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "board/_BallFacade.h"
 #include "board/_BallSettingsParam.h"
+#include "board/_CreateLevelFromJson.h"
+#include "board/_CreatorTube.h"
 #include "board/_EffectTube.h"
 #include "board/_Level.h"
 #include "board/_MyObjectPool.h"
 #include "board/_PlayerState.h"
-#include "board/_TubeEventOnMouse.h"
 #include "board/_TubeFacade.h"
 #include "board/_TubeSettingsParam.h"
 #include "board/_UndoInGamePlay.h"
+#include "board/templates/_BoardTemplates.h"
+#include "board/templates/_DataTemplateTube.h"
 #include "data/_DataInGame.h"
 #include "data/_DataInitGame.h"
 #include "data/_DataPopupRate.h"
@@ -23,11 +27,10 @@
 #include "platform/backend/HeadlessHarness.h"
 #include "platform/di/Container.h"
 #include "platform/di/ObjectCreation.h"
-#include "platform/engine/2d/BoxCollider2D.h"
 #include "platform/engine/2d/Camera.h"
 #include "platform/engine/2d/ParticleSystem.h"
-#include "platform/engine/2d/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/save/DataFolder.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/TempFolder.h"
@@ -37,20 +40,20 @@
 
 // A board on the manual clock: the services the tubes and balls receive, and tubes built from
 // a text per tube, bottom first, one letter per ball ('A' is Ball1, 'B' Ball2, ...). Tubes stand
-// in one row at y 0; their bottom marker is 1.2 below the tube and their mouth 1.4 above it.
+// in one row at y 0.
 //
-// The selection component is switched off, so it builds no level of its own: the fixture builds
-// the board the way level building does, through the pool with injection.
+// The selection component is switched off, so it builds no level of its own: the fixture hands
+// the board to the game's level builder, which makes the tubes and balls from the game's
+// registered templates through the pool with injection.
 class BoardFixture : public ::testing::Test {
 protected:
-    static constexpr float kBottomY = -1.2f;
-    static constexpr float kHeadY = 1.4f;
     static constexpr float kTubeX[] = {-1.8f, -0.6f, 0.6f, 1.8f, 3.0f, 4.2f};
 
     BoardFixture() {
         platform::DataFolder::Use(dataFolder.path());
         platform::SaveFile::Default().Open(dataFolder / platform::SaveFile::kFileName);
         platform::ObjectCreation::Publish(container);
+        _BoardTemplates::Register(platform::Resources::Default());
         sounds.choosingBall = Clip("choosingBall");
         sounds.dropBall = Clip("dropBall");
         sounds.tubeBall = Clip("tubeBall");
@@ -101,35 +104,53 @@ protected:
     }
 
     // A new board of one tube per text, replacing the one built before (which goes at the end of
-    // the frame); balls are numbered in tube order, bottom first.
+    // the frame); tubes are numbered left to right and balls in tube order, bottom first, as the
+    // level controller numbers them.
     void BuildBoard(const std::vector<std::string>& tubeBalls, int capacity = 4) {
         if (root) engine.scene().Destroy(root.get());
         root = engine.scene().CreateObject("Level");
-        tubes.clear();
-        balls.clear();
-        listTube.clear();
-        listBall.clear();
+        boardCapacity = capacity;
         playerState->set_numMaxBallInTube(capacity);
-        for (size_t t = 0; t < tubeBalls.size(); ++t) {
-            platform::GameObject* object = pool->SpawnerPoolAutoInject(TubeTemplate(), listTube, root.get());
-            object->transform().set_position({kTubeX[t], 0, 0});
-            auto* tube = object->GetComponent<_TubeFacade>();
-            tube->set_maxNumBallInTube(capacity);
-            tube->set_idTube(static_cast<int>(t));
-            for (char letter : tubeBalls[t]) {
-                platform::GameObject* ballObject =
-                    pool->SpawnerPoolAutoInject(BallTemplate(), listBall, tube->parentListBall.get());
-                auto* ball = ballObject->GetComponent<_BallFacade>();
-                ball->set_IdBall(static_cast<_IdOfBall>(letter - 'A'));
-                ball->set_indexBallInLevel(static_cast<int>(balls.size()));
-                balls.push_back(ball);
-            }
-            tube->SetListBallCurrent();
-            tubes.push_back(tube);
+        _CreateLevelFromJson builder({&GameTemplate(_BoardTemplates::kPathBall), &GameTemplate(_BoardTemplates::kPathTube)});
+        builder.InitList();
+        builder.SetLevel(root.get());
+        builder.CreateLevel(LevelOf(tubeBalls, capacity));
+        tubes = root->GetComponentsInChildren<_TubeFacade>();
+        EXPECT_EQ(tubes.size(), tubeBalls.size()) << "the level builder left out a tube";
+        balls.clear();
+        for (size_t t = 0; t < tubes.size(); ++t) {
+            tubes[t]->set_idTube(static_cast<int>(t));
+            for (const auto& ball : tubes[t]->listBallCurrentTube()) balls.push_back(ball.get());
         }
         playerState->ResetStatePlayer();
         undo->ResetDataUndo();
     }
+
+    // The pack record of a board: tube t at kTubeX[t] in stored units, balls numbered in order.
+    static _DataJsonLevel LevelOf(const std::vector<std::string>& tubeBalls, int capacity) {
+        _DataJsonLevel level;
+        level.numMaxBallInTube = capacity;
+        int index = 0;
+        for (size_t t = 0; t < tubeBalls.size(); ++t) {
+            _DataTubeInLevel& tube = level.dataTubeInLevels.emplace_back();
+            tube.posTube = {kTubeX[t] * _CreateLevelFromJson::_VALUE_MULTIPLY, 0};
+            for (char letter : tubeBalls[t])
+                tube.dataBallInLevels.push_back({static_cast<_IdOfBall>(letter - 'A'), index++});
+        }
+        return level;
+    }
+
+    static const platform::Template& GameTemplate(const char* path) {
+        const platform::Template* found = platform::Resources::Default().LoadTemplate(path);
+        if (!found) throw std::logic_error(std::string("the game registered no template at ") + path);
+        return *found;
+    }
+
+    // Where the bottom marker and the mouth of a board tube stand: the tube template's designer
+    // positions are in the body's units, which the body's height for the capacity stretches.
+    float BottomY() const { return tubeData.posBottomTube * BodyHeight(); }
+    float HeadY() const { return tubeData.posHeadTube * BodyHeight(); }
+    float BodyHeight() const { return _CreatorTube::GetValueScaleHeightTubeToNumMaxBall(boardCapacity); }
 
     void Tap(int tube) { tubes.at(tube)->DoActionTubeWhenUserOnClick(); }
 
@@ -179,7 +200,7 @@ protected:
             const auto& list = tube->listBallCurrentTube();
             for (size_t i = 0; i < list.size(); ++i) {
                 const platform::Vec3 at = list[i]->myTrf().position();
-                const float slotY = kBottomY + (tubeParam.distanceBetweenTwoBall + i) * tubeParam.deltaRadiusBall;
+                const float slotY = BottomY() + (tubeParam.distanceBetweenTwoBall + i) * tubeParam.deltaRadiusBall;
                 EXPECT_NEAR(at.x, tube->transform().position().x, 1e-4) << "tube " << tube->idTube() << " ball " << i;
                 EXPECT_NEAR(at.y, slotY, 1e-4) << "tube " << tube->idTube() << " ball " << i;
             }
@@ -187,38 +208,8 @@ protected:
         if (const _BallFacade* lifted = playerState->ballCurrentChoosing()) {
             const platform::Vec3 at = lifted->myTrf().position();
             EXPECT_NEAR(at.x, playerState->tubeCurrentChoosing()->transform().position().x, 1e-4);
-            EXPECT_NEAR(at.y, kHeadY, 1e-4);
+            EXPECT_NEAR(at.y, HeadY(), 1e-4);
         }
-    }
-
-    static const platform::Template& TubeTemplate() {
-        static const platform::Template tube{"Test/Tube", [](platform::Scene& scene, platform::GameObject* parent) {
-            platform::GameObject* root = scene.CreateObject("Tube", parent);
-            auto* facade = root->AddComponent<_TubeFacade>();
-            platform::GameObject* body = scene.CreateObject("Body", root);
-            body->AddComponent<platform::SpriteRenderer>();
-            scene.CreateObject("Top", body)->transform().set_localPosition({0, 1.2f, 0});
-            scene.CreateObject("Bottom", body)->transform().set_localPosition({0, kBottomY, 0});
-            facade->parentListBall = scene.CreateObject("ParentListBall", root);
-            platform::GameObject* head = scene.CreateObject("Head", root);
-            head->transform().set_localPosition({0, kHeadY, 0});
-            facade->set_headTube(head);
-            platform::GameObject* collider = scene.CreateObject("Collider", root);
-            collider->AddComponent<platform::BoxCollider2D>(platform::Vec2{1, 3});
-            collider->AddComponent<_TubeEventOnMouse>()->set_tubeFacade(facade);
-            return root;
-        }};
-        return tube;
-    }
-
-    static const platform::Template& BallTemplate() {
-        static const platform::Template ball{"Test/Ball", [](platform::Scene& scene, platform::GameObject* parent) {
-            platform::GameObject* root = scene.CreateObject("Ball", parent);
-            root->AddComponent<platform::SpriteRenderer>();
-            root->AddComponent<_BallFacade>();
-            return root;
-        }};
-        return ball;
     }
 
     std::filesystem::path previousDataFolder = platform::DataFolder::Current();
@@ -231,6 +222,8 @@ protected:
     _DataPopupRate dataPopupRate;
     _BallSettingsParam ballParam;
     _TubeSettingsParam tubeParam;
+    // The designer data the game's tube template is built from.
+    const _DataTemplateTube tubeData = _DataTemplateTube::Load(_DataTemplateTube::AssetPath());
     _DataSoundInGame sounds;
     platform::Template effectTemplate{"Test/EffectTubeFull", [](platform::Scene& scene, platform::GameObject* parent) {
         platform::GameObject* root = scene.CreateObject("EffectTubeFull", parent);
@@ -246,8 +239,7 @@ protected:
     _DataInGame* dataInGame = nullptr;
 
     platform::Handle<platform::GameObject> root;
-    _MyObjectPool::ListObject listTube;
-    _MyObjectPool::ListObject listBall;
+    int boardCapacity = 4;
     std::vector<_TubeFacade*> tubes;
     std::vector<_BallFacade*> balls;
 };

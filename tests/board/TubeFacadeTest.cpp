@@ -102,7 +102,7 @@ TEST_F(BoardTube, CompletingATubeAsksForTheWinAtOnceAndShowsTheEffectSoundAndVib
     const platform::ParticleSystem* effect = effectTube->listEffectTubeFull()[0].get();
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_NEAR(effect->transform().position().x, kTubeX[0], 1e-5);
-    EXPECT_NEAR(effect->transform().position().y, kHeadY - tubeParam.deltaEffectTubeComplete, 1e-5);
+    EXPECT_NEAR(effect->transform().position().y, HeadY() - tubeParam.deltaEffectTubeComplete, 1e-5);
     EXPECT_NEAR(effect->transform().localScale().x, 1.3f, 1e-6);
 }
 
@@ -151,14 +151,16 @@ TEST_F(BoardTube, SlotsExistFromTheStartAndTheNextSlotNeverReadsPastThem) {
     ASSERT_EQ(tubes[0]->listPosBall().size(), 4u);
     EXPECT_NEAR(tubes[0]->GetPosBallLast().y, tubes[0]->listPosBall()[3].y + spacing, 1e-5);
 
-    platform::GameObject* added = container.InstantiatePrefab(TubeTemplate(), root.get());
+    platform::GameObject* added = container.InstantiatePrefab(GameTemplate(_BoardTemplates::kPathTube), root.get());
     auto* tube = added->GetComponent<_TubeFacade>();
     tube->set_maxNumBallInTube(4);
     ASSERT_EQ(tube->listPosBall().size(), 4u);
     EXPECT_EQ(tube->GetPosBallLast(), tube->listPosBall()[0]);
 
+    // A tube no level has sized yet keeps the template's starting body height.
+    const float bottomY = tubeData.posBottomTube * tubeData.heightBodyTube;
     tube->set_maxNumBallInTube(0);
-    EXPECT_NEAR(tube->GetPosBallLast().y, kBottomY + tubeParam.distanceBetweenTwoBall * spacing, 1e-5);
+    EXPECT_NEAR(tube->GetPosBallLast().y, bottomY + tubeParam.distanceBetweenTwoBall * spacing, 1e-5);
 }
 
 TEST_F(BoardTube, HidingATubeHidesItsBallsAndTheBallLiftedFromIt) {
