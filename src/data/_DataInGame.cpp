@@ -46,21 +46,22 @@ bool _DataInGame::LoadRecord(std::string_view key, Record& record) const {
     return false;
 }
 
+template <class Record>
+bool _DataInGame::StoredAsRead(std::string_view key, const Record& record) const {
+    return _saveFile.HoldsJson(key, platform::JsonWriter::ToJson(record));
+}
+
 void _DataInGame::LoadDataTheme() {
     const char* key = _KeyDataInGame::KEY_SAVE_DATA_THEME;
     // The theme getters read the stored record, so a repaired one is stored at once.
-    if (!LoadRecord(key, _dataTheme) || !_saveFile.HoldsJson(key, platform::JsonWriter::ToJson(_dataTheme)))
-        SaveDataTheme();
+    if (!LoadRecord(key, _dataTheme) || !StoredAsRead(key, _dataTheme)) SaveDataTheme();
 }
 
 void _DataInGame::LoadDataLevel() {
     _dataLevel = _DataLevel::FirstRun(_dataInitGame.numMaxUndo);
     if (LoadRecord(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel)) {
         RepairDataLevel();
-        // A record read in part, repaired or under a wrong type tag is stored as read (the file
-        // as it was is kept aside), so that the next start reads it plainly.
-        if (!_saveFile.HoldsJson(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, platform::JsonWriter::ToJson(_dataLevel)))
-            SaveDataLevel();
+        if (!StoredAsRead(_KeyDataInGame::KEY_SAVE_DATA_LEVEL, _dataLevel)) SaveDataLevel();
         // Resume at the highest level reached; the file keeps its level until the next save.
         if (_dataLevel.numMaxLevelReach > 0) {
             _dataLevel.numCurrentLevel = _dataLevel.numMaxLevelReach;
@@ -110,7 +111,8 @@ void _DataInGame::RepairField(const char* field, T& value, T fixed, const char* 
 }
 
 void _DataInGame::LoadDataPopupSettings() {
-    if (!LoadRecord(_KeyDataInGame::KYE_SAVE_DATA_POPUP_SETTINGS, _dataPopupSettings)) SaveDataPopupSettings();
+    const char* key = _KeyDataInGame::KYE_SAVE_DATA_POPUP_SETTINGS;
+    if (!LoadRecord(key, _dataPopupSettings) || !StoredAsRead(key, _dataPopupSettings)) SaveDataPopupSettings();
 }
 
 _DataTheme _DataInGame::StoredDataTheme() const {

@@ -141,6 +141,11 @@ private:
     // Fills record from the stored one; false when none could be read (record is then untouched).
     template <class Record>
     bool LoadRecord(std::string_view key, Record& record) const;
+    // Whether the file holds the record as it now stands, under its own type tag. A record read
+    // in part, repaired or under a wrong tag is not (the file as it was is kept aside), and is
+    // stored at load so that the next start reads it plainly and keeps no further copy.
+    template <class Record>
+    bool StoredAsRead(std::string_view key, const Record& record) const;
     // The stored theme record, read on top of the in-memory one.
     _DataTheme StoredDataTheme() const;
     void SaveDataLevel();

@@ -385,7 +385,9 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
         std::int32_t numLevel, coins;
         std::vector<std::int32_t> ballsOwned;
         const char* logged;
+        nlohmann::ordered_json settings = nullptr;  // none stored when null
     };
+    const nlohmann::ordered_json badSettings = {{"isSound", "loud"}, {"isVibrate", false}, {"isShowRate", true}};
     const Case cases[] = {
         {"progress under a wrong type tag", entry("int", progress), entry("json", _DataTheme{}.listThemeBallUsed), 57,
          1234, _DataTheme{}.listThemeBallUsed, "holds int, not json"},
@@ -395,13 +397,17 @@ TEST_F(DataInGameTest, DamagedRecordKeepsWhatReadsAndTheOriginalFileIsKeptAside)
          "listThemeBallUsed[2]"},
         {"progress with a member of the wrong type", entry("json", badCoins), entry("json", theme), 57, 0, {0, 3, 5},
          "member numCoin"},
+        {"settings with a member of the wrong type", entry("json", progress),
+         entry("json", platform::JsonWriter::ToJson(_DataTheme{})), 57, 1234, _DataTheme{}.listThemeBallUsed,
+         "member isSound", entry("json", badSettings)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder.path());
         std::filesystem::create_directories(folder.path());
-        const std::string original = nlohmann::ordered_json{{Keys::KEY_SAVE_DATA_LEVEL, c.level},
-                                                            {Keys::KEY_SAVE_DATA_THEME, c.theme}}.dump();
+        nlohmann::ordered_json file{{Keys::KEY_SAVE_DATA_LEVEL, c.level}, {Keys::KEY_SAVE_DATA_THEME, c.theme}};
+        if (!c.settings.is_null()) file[Keys::KYE_SAVE_DATA_POPUP_SETTINGS] = c.settings;
+        const std::string original = file.dump();
         TempFolder::WriteText(savePath(), original);
         ReloadFromDisk();
         platform::Log::StartRecording();
