@@ -60,13 +60,7 @@ void _Tutorial::Inject(platform::Container& container) {
     _playerState = platform::Lazy<_PlayerState>([&container]() -> _PlayerState& { return container.Resolve<_PlayerState>(); });
 }
 
-LevelTut _Tutorial::levelTut() const {
-    switch (_dataInGame->numCurrentLevel()) {
-        case 0: return LevelTut::Begin;
-        case 1: return LevelTut::Level1;
-        default: return LevelTut::End;
-    }
-}
+LevelTut _Tutorial::levelTut() const { return LevelTutOfLevel(_dataInGame->numCurrentLevel()); }
 
 // Hands and marks point at tube mouths, so the guide waits until its level has laid its tubes out.
 platform::Task<> _Tutorial::WaitStartTutorial() {

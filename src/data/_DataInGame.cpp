@@ -217,8 +217,7 @@ void _DataInGame::StartAtLevel(std::int32_t numLevel) {
     _dataLevel.numCurrentLevel = numLevel;
     _dataLevel.numMaxLevelReach = std::max(_dataLevel.numMaxLevelReach, numLevel);
     _dataLevel.isTutorial = numLevel < kTutorialLevels;
-    const LevelTut reached = numLevel == 0 ? LevelTut::Begin : numLevel == 1 ? LevelTut::Level1 : LevelTut::End;
-    _dataLevel._levelTut = std::max(_dataLevel._levelTut, reached);
+    _dataLevel._levelTut = std::max(_dataLevel._levelTut, LevelTutOfLevel(numLevel));
     SaveDataLevel();
 }
 

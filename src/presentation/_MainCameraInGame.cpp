@@ -6,8 +6,7 @@
 
 _MainCameraInGame::_MainCameraInGame(platform::Camera& camera, const _DataUnitResizeCam& dataUnitResizeCam)
     : resizeCam(camera), _camera(&camera), _dataUnitResizeCam(dataUnitResizeCam), _designerSize(camera.orthographicSize()) {
-    resizeCam.ResizeCam(resizeCam.GetSizeScreenDevice());
-    _valueSizeCamResized = camera.orthographicSize();
+    FitToScreenAgain();
 }
 
 void _MainCameraInGame::FitToScreenAgain() {

@@ -25,11 +25,20 @@ int CloseTextStream(SDL_RWops* stream) {
     return 0;
 }
 
+// The stream can only be written: it has no size, no place to seek to and nothing to read.
+Sint64 NoSize(SDL_RWops*) { return -1; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t NoRead(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+
 // The picture as PNG bytes; empty when it cannot be encoded.
 std::string EncodePng(SDL_Surface* surface) {
     std::string bytes;
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) return bytes;
+    // SDL_AllocRW sets only the stream's type: every operation is given here.
+    stream->size = NoSize;
+    stream->seek = NoSeek;
+    stream->read = NoRead;
     stream->write = AppendToText;
     stream->close = CloseTextStream;
     stream->hidden.unknown.data1 = &bytes;

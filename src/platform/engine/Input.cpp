@@ -53,9 +53,11 @@ void Input::Dispatch(Scene& scene) {
         pointer_.down = false;
         heldButton_.LetGo();
         // The cover may end itself on a release, and clear its handler with it.
-        for (const PointerEvent& event : events)
-            if (std::function<void(Vec2)> onTap = onBlockedTap_; onTap && event.kind == PointerEvent::Kind::Up)
-                onTap(event.position);
+        for (const PointerEvent& event : events) {
+            if (event.kind != PointerEvent::Kind::Up || !onBlockedTap_) continue;
+            const std::function<void(Vec2)> onTap = onBlockedTap_;  // a copy: the handler may clear itself
+            onTap(event.position);
+        }
         return;
     }
     bool pressed = false, dropping = false;

@@ -33,13 +33,6 @@ _PopupTemplateKit::Popup _PopupTemplateKit::BuildPopup(platform::Scene& scene, p
     return {root, &panel->gameObject()};
 }
 
-void _PopupTemplateKit::StretchAboveBanner(platform::RectTransform& content) {
-    content.set_anchorMin({0, platform::AdOverlayState::kBannerHeightFraction});
-    content.set_anchorMax({1, 1});
-    content.set_sizeDelta({0, 0});
-    content.set_anchoredPosition({0, 0});
-}
-
 platform::Label* _PopupTemplateKit::AddTitle(platform::Scene& scene, platform::GameObject* content,
                                              platform::Vec2 panelSize, std::string text, float fontSize) {
     const float unit = panelSize.y / _PopupSprites::kPanelHeight;

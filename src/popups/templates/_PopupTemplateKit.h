@@ -33,8 +33,6 @@ public:
     // caller adds the popup's component to the root and hands it the content panel.
     static Popup BuildPopup(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
                             platform::Vec2 panelSize);
-    // The content panel stretched over the part of the screen above the ad banner.
-    static void StretchAboveBanner(platform::RectTransform& content);
     // The title of a panel of the shared art, centred in its header band, clear of the close button.
     static platform::Label* AddTitle(platform::Scene& scene, platform::GameObject* content, platform::Vec2 panelSize,
                                      std::string text, float fontSize);

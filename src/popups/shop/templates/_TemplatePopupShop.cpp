@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/sdk/AdOverlayState.h"
 #include "popups/_PrefabsPopup.h"
 #include "popups/shop/_PopupShop.h"
 #include "popups/shop/_ScrollRectSlide.h"
@@ -99,7 +100,8 @@ platform::GameObject* _TemplatePopupShop::Build(platform::Scene& scene, platform
                                                 const _DataTemplateShop& data, const _DataCostRandomGiftInShop& costs) {
     const Kit::Popup popup = Kit::BuildPopup(scene, parent, "PopupShop", {1080, 1920});
     platform::GameObject* content = popup.content;
-    Kit::StretchAboveBanner(*content->GetComponent<platform::RectTransform>());
+    // Over the part of the screen above the ad banner.
+    Stretch(*content->GetComponent<platform::RectTransform>(), {0, platform::AdOverlayState::kBannerHeightFraction});
     content->GetComponent<platform::Image>()->set_sprite(kPanel);
     auto* shop = popup.root->AddComponent<_PopupShop>();
     _PopupShop::TemplateParts parts;
